@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "voxel/grid/BlockGrid.h"
+#include "voxel/grid/Faces.h"
+
+namespace Quendra {
+
+/// Which of the 3 × 3 × 3 cells around one cell are filled: all that its quads depend on.
+class Neighborhood {
+ public:
+  /// Cells outside the grid count as empty.
+  Neighborhood(const BlockGrid& grid, Cell center);
+
+  /// Each coordinate of `step` is -1, 0 or 1.
+  bool IsFilled(Cell step) const { return filled >> BitOf(step) & 1; }
+  bool IsExposed(int face) const { return !IsFilled(FaceSteps[face]); }
+
+  int CountExposedFaces() const {
+    int count = 0;
+    for (int face = 0; face < NumFaces; ++face) count += IsExposed(face);
+    return count;
+  }
+
+ private:
+  static constexpr int BitOf(Cell step) { return 13 + step.X * 9 + step.Y * 3 + step.Z; }
+
+  std::uint32_t filled = 0;
+};
+
+/// Visits the filled cells that have an exposed face, in the grid's order.
+void ForEachSurfaceCell(const BlockGrid& grid,
+                        const std::function<void(Cell, Neighborhood)>& visit);
+
+int CountExposedFaces(const BlockGrid& grid);
+
+}  // namespace Quendra
