@@ -32,7 +32,8 @@ class AudioClip : public Identity {
   int sampleRate;
 };
 
-enum class VoiceState { Stopped, Playing, Paused };
+/// `Finished` is stopped by reaching the end: the device lets the last samples ring out.
+enum class VoiceState { Stopped, Playing, Paused, Finished };
 
 /// Plays one clip at a time. Made by `Audio::CreateVoice`; falls silent when its last owner lets
 /// go.

@@ -13,6 +13,9 @@ namespace Kelvane::Host {
 
 class RenderTexture;
 
+/// The last layer, which the host keeps for its own prompt and notices.
+inline constexpr int OverlayLayer = 31;
+
 /// `Color` clears the depth too.
 enum class ClearMode { Color, DepthOnly, Nothing };
 
@@ -45,7 +48,7 @@ struct Camera {
   /// come before those that draw to a screen.
   float Depth = 0;
   /// Bit n set: draws layer n.
-  std::uint32_t CullingMask = ~0u;
+  std::uint32_t CullingMask = ~(1u << OverlayLayer);
 
   ClearMode Clear = ClearMode::Color;
   Color32 BackgroundColor{0, 0, 0, 255};

@@ -68,6 +68,10 @@ struct Device {
   /// The name of a level to go on to. There is only the one, so this ends the run too.
   std::optional<std::string> RequestedLevel;
 
+  /// A message that the host shows at the top of the screen until `Seconds` reaches `NoticeUntil`.
+  std::string Notice;
+  double NoticeUntil = 0;
+
   // Filled in by the device and used through Sharing.h; false means that it could not be done.
 
   std::function<bool(const std::string& url)> OpenInBrowser;

@@ -27,7 +27,7 @@ struct Submission {
 struct MeshRenderer {
   std::shared_ptr<Host::Mesh> Mesh;
   std::shared_ptr<Host::Material> Material;
-  Matrix Transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  Matrix Transform = Matrix::Identity;
   int Layer = 0;
 };
 

@@ -131,7 +131,7 @@ class Input {
   bool Apply(const FocusLostEvent& event);
 
   void ForgetChanges();
-  bool BeginTouch(const TouchEvent& event);
+  void BeginTouch(const TouchEvent& event);
   void AddPointerEvent(PointerEventType type);
 
   std::deque<Event> queue;
@@ -139,7 +139,7 @@ class Input {
   Switches<int> mouseButtons;
   Switches<std::string> buttons;
   std::map<std::string, float, std::less<>> axes;
-  std::set<std::string, std::less<>> axesLeavingRest;
+  std::set<std::string, std::less<>> axesSwitched;
   std::vector<Touch> touches;
   std::map<std::int64_t, int> fingerIds;
   std::vector<PointerEvent> pointerEvents;

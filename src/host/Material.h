@@ -21,13 +21,15 @@ enum class CullMode { None, Back };
 /// What is fixed about a named material. The table of them is in Material.cpp.
 struct MaterialKind {
   std::string_view Name;
-  /// The program in platform/gl/shaders that draws it.
+  /// The fragment shader in platform/gl/shaders that draws it, without its extension.
   std::string_view Shader;
   int RenderQueue = 0;
   bool Blend = false;
   bool DepthTest = false;
   bool DepthWrite = false;
   CullMode Cull = CullMode::None;
+  /// Whether light falls on meshes that have normals.
+  bool Lit = false;
 };
 
 /// Null for an unknown name.

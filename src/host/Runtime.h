@@ -14,6 +14,9 @@ class Overlay;
 /// a new process. A device calls it when it opens and closes; so may a test that has no device.
 void Reset();
 
+/// Runs `action`, and logs what it throws as the failure of `step`.
+void Guard(std::string_view step, const std::function<void()>& action);
+
 /// One run of a component: the part of the main loop that needs no device. Catches and logs
 /// whatever the component throws.
 class Runtime {
@@ -35,8 +38,6 @@ class Runtime {
   bool IsFinished() const;
 
  private:
-  static void Guard(std::string_view step, const std::function<void()>& action);
-
   Component& component;
   std::unique_ptr<Overlay> overlay;
   bool quit = false;

@@ -7,10 +7,13 @@
 
 namespace Kelvane::Host {
 
+/// Whether a byte of UTF-8 text belongs to a character that began before it.
+constexpr bool IsContinuationByte(char byte) { return (byte & 0xC0) == 0x80; }
+
 enum class PromptStatus { Closed, Open, Accepted, Canceled };
 
 /// The one line of text that the user is being asked for. While it is open the host draws it over
-/// everything and gives it all input; the key or click that ends it does not reach the program.
+/// everything and gives it the input; the key or click that ends it does not reach the program.
 class TextPrompt {
  public:
   static TextPrompt& Get();
@@ -40,6 +43,7 @@ class TextPrompt {
  private:
   std::size_t PreviousCharacter() const;
   std::size_t NextCharacter() const;
+  /// Erases the selection if there is one, else the range.
   void Erase(std::size_t from, std::size_t to);
 
   PromptStatus status = PromptStatus::Closed;

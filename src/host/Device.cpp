@@ -1,0 +1,10 @@
+#include "host/Device.h"
+
+namespace Kelvane::Host {
+
+Device& Device::Get() {
+  static Device device;
+  return device;
+}
+
+}  // namespace Kelvane::Host

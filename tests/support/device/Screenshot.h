@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "host/Texture.h"
+
+namespace Kelvane::Host {
+
+void PrintTo(const Color32& color, std::ostream* stream);
+
+}  // namespace Kelvane::Host
+
+namespace Testing {
+
+/// A picture addressed as a person sees it: from the top left.
+class Screenshot {
+ public:
+  explicit Screenshot(const Kelvane::Host::Texture& texture);
+
+  int GetWidth() const { return width; }
+  int GetHeight() const { return height; }
+  /// Throws outside the picture.
+  Kelvane::Host::Color32 At(int x, int y) const;
+  /// How many pixels have exactly this colour.
+  int Count(Kelvane::Host::Color32 color) const;
+  void SavePng(const std::string& path) const;
+
+  bool operator==(const Screenshot&) const = default;
+
+ private:
+  int width;
+  int height;
+  std::vector<Kelvane::Host::Color32> pixels;
+};
+
+}  // namespace Testing
