@@ -1,0 +1,47 @@
+#include "content/BuildContent.h"
+
+#include "content/common/Files.h"
+#include "content/common/Source.h"
+#include "content/images/FontSheet.h"
+#include "content/images/PixelArt.h"
+#include "content/images/SpriteSheet.h"
+#include "content/sound/Score.h"
+#include "content/sound/Synthesizer.h"
+#include "content/sound/Wav.h"
+
+namespace Content {
+namespace {
+
+using Path = std::filesystem::path;
+
+/// One sheet holds the font and all images, so that the whole interface draws in one batch.
+void BuildTextures(const Path& assets, const Path& content) {
+  const Palette palette = ReadPalette(ReadSource(assets / "palette.txt"));
+  Pictures sprites = ReadPixelArt(ReadSources(assets / "images"), palette);
+  sprites.emplace("04b25-1", DrawFontSheet(ReadSource(assets / "font.txt")));
+  WriteSpriteSheet(PackSprites(sprites), "Interface", content / "Textures");
+}
+
+void BuildIcon(const Path& assets, const Path& content) {
+  const Palette palette = ReadPalette(ReadSource(assets / "palette.txt"));
+  const Pictures pictures = ReadPixelArt(ReadSource(assets / "icon.txt"), palette);
+  WriteFile(content / "Icon.png", EncodePng(pictures.at("Icon")));
+}
+
+void RecordScores(const Path& scores, const Path& folder) {
+  for (const Path& score : ListSources(scores)) {
+    WriteFile(folder / score.filename().replace_extension(".wav"),
+              EncodeWav(Perform(ReadScore(ReadSource(score)))));
+  }
+}
+
+}  // namespace
+
+void BuildContent(const Path& assets, const Path& content) {
+  BuildTextures(assets, content);
+  BuildIcon(assets, content);
+  RecordScores(assets / "sounds", content / "Audio");
+  RecordScores(assets / "music", content / "Music");
+}
+
+}  // namespace Content
