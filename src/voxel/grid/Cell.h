@@ -23,7 +23,7 @@ struct Cell {
     return {std::max(a.X, b.X), std::max(a.Y, b.Y), std::max(a.Z, b.Z)};
   }
 
-  Vector3 ToVector3() const {
+  constexpr Vector3 ToVector3() const {
     return {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
   }
 

@@ -1,0 +1,119 @@
+#include "voxel/grid/Surface.h"
+
+#include <bit>
+#include <cstring>
+#include <vector>
+
+namespace Quendra {
+namespace {
+
+using Word = std::uint64_t;
+constexpr int kWordBits = 64;
+
+/// Bit i tells whether `cells[i]`, of eight, is filled.
+Word FilledOfEight(const std::uint8_t* cells) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr Word kLowBits = 0x7F7F7F7F7F7F7F7F;
+  Word bytes;
+  std::memcpy(&bytes, cells, sizeof bytes);
+  // Carry any set bit of a byte into its top bit, then multiply the eight top bits together.
+  const Word topBits = (((bytes & kLowBits) + kLowBits) | bytes) & ~kLowBits;
+  return topBits * 0x0002040810204081 >> 56;
+}
+
+/// Bit i tells whether `cells[i]`, of up to 64, is filled.
+Word FilledOf(std::span<const std::uint8_t> cells) {
+  Word filled = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= cells.size(); i += 8) filled |= FilledOfEight(&cells[i]) << i;
+  for (; i < cells.size(); ++i) filled |= Word{cells[i] != 0} << i;
+  return filled;
+}
+
+/// A grid at one bit per cell, so that 64 cells of a row are tested at once. An empty border
+/// surrounds it, which spares every test of the sides.
+class Occupancy {
+ public:
+  explicit Occupancy(const BlockGrid& grid)
+      : wordsPerRow((grid.GetSize().Z + kWordBits - 1) / kWordBits),
+        yStride(wordsPerRow + 2),
+        xStride(yStride * (grid.GetSize().Y + 2)),
+        words(xStride * (grid.GetSize().X + 2)) {
+    for (int x = 0; x < grid.GetSize().X; ++x) {
+      for (int y = 0; y < grid.GetSize().Y; ++y) Pack(grid.Row(x, y), &words[IndexOf(x, y, 0)]);
+    }
+  }
+
+  int GetWordsPerRow() const { return wordsPerRow; }
+
+  /// Of the 64 cells from (x, y, 64 × word) on, the filled ones that lack a neighbour.
+  Word Exposed(int x, int y, int word) const {
+    const Word* here = &words[IndexOf(x, y, word)];
+    const Word behind = here[0] << 1 | here[-1] >> (kWordBits - 1);
+    const Word ahead = here[0] >> 1 | here[1] << (kWordBits - 1);
+    const Word beside = here[-xStride] & here[xStride] & here[-yStride] & here[yStride];
+    return here[0] & ~(behind & ahead & beside);
+  }
+
+ private:
+  static void Pack(std::span<const std::uint8_t> row, Word* target) {
+    for (; row.size() >= kWordBits; row = row.subspan(kWordBits)) {
+      *target++ = FilledOf(row.first(kWordBits));
+    }
+    *target = FilledOf(row);
+  }
+
+  std::size_t IndexOf(int x, int y, int word) const {
+    return (x + 1) * xStride + (y + 1) * yStride + word + 1;
+  }
+
+  int wordsPerRow;
+  std::ptrdiff_t yStride;
+  std::ptrdiff_t xStride;
+  std::vector<Word> words;
+};
+
+}  // namespace
+
+Neighborhood::Neighborhood(const BlockGrid& grid, Cell center) {
+  const auto gather = [&](auto read) {
+    for (int x = -1; x <= 1; ++x) {
+      for (int y = -1; y <= 1; ++y) {
+        const Cell middle = center + Cell{x, y, 0};
+        const unsigned row = (read(middle - Cell{0, 0, 1}) != 0) | (read(middle) != 0) << 1 |
+                             (read(middle + Cell{0, 0, 1}) != 0) << 2;
+        filled |= row << BitOf({x, y, -1});
+      }
+    }
+  };
+  if (grid.Contains(center - Cell{1, 1, 1}) && grid.Contains(center + Cell{1, 1, 1})) {
+    gather([&](Cell cell) { return grid[cell]; });
+  } else {
+    gather([&](Cell cell) { return grid.Get(cell); });
+  }
+}
+
+void ForEachSurfaceCell(const BlockGrid& grid,
+                        const std::function<void(Cell, Neighborhood)>& visit) {
+  if (grid.Cells().empty()) return;
+
+  const Occupancy occupancy(grid);
+  for (int x = 0; x < grid.GetSize().X; ++x) {
+    for (int y = 0; y < grid.GetSize().Y; ++y) {
+      for (int word = 0; word < occupancy.GetWordsPerRow(); ++word) {
+        for (Word left = occupancy.Exposed(x, y, word); left != 0; left &= left - 1) {
+          const Cell cell{x, y, word * kWordBits + std::countr_zero(left)};
+          visit(cell, Neighborhood(grid, cell));
+        }
+      }
+    }
+  }
+}
+
+int CountExposedFaces(const BlockGrid& grid) {
+  int count = 0;
+  ForEachSurfaceCell(grid, [&](Cell, Neighborhood around) { count += around.CountExposedFaces(); });
+  return count;
+}
+
+}  // namespace Quendra
