@@ -138,7 +138,7 @@ std::unique_ptr<VertexColoredQuadModel> BlockModel::CreateVertexColoredModel(con
 std::unique_ptr<TexturedQuadModel> BlockModel::CreateTexturedQuadModel(
     std::shared_ptr<KelImage> image, int sampleSize, bool hasTransparency, bool isLit) const {
   if (!image) throw std::invalid_argument("A textured model needs an image");
-  const QuadAtlas atlas(sampleSize, image->GetWidth());
+  const QuadAtlas atlas(sampleSize, image->Width);
   const Vector3 origin = GetPosition();
 
   auto copy = std::make_unique<TexturedQuadModel>(CountExposedFaces(Blocks), std::move(image),
