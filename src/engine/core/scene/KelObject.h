@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/util/IInitializable.h"
+#include "engine/util/ObjectPool.h"
 
 namespace Kelvane {
 

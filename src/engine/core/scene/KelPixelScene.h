@@ -21,9 +21,10 @@ class KelPixelScene : public KelScene2D {
                 KelColor color, float scale) override;
 
  protected:
-  void DrawPlaced(const KelImage& image, float x, float y, float depth, const Rectangle& srcRect,
-                  KelColor color, float scale, SpriteEffects spriteEffects) override;
-  void DrawStretched(const KelImage& image, float depth, const Rectangle& srcRect,
+  void DrawPlaced(const std::shared_ptr<KelImage>& image, float x, float y, float depth,
+                  const Rectangle& srcRect, KelColor color, float scale,
+                  SpriteEffects spriteEffects) override;
+  void DrawStretched(const std::shared_ptr<KelImage>& image, float depth, const Rectangle& srcRect,
                      const Rectangle& destRect, KelColor color) override;
 };
 

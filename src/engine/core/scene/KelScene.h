@@ -21,8 +21,10 @@ class Kel2DCollidableObject;
 class KelScene {
  public:
   using ObjectList = std::vector<std::shared_ptr<KelObject>>;
-  /// In ascending collision priority.
-  using CollisionGroup = OrderedList<std::shared_ptr<KelObject>>;
+  struct ByPriority {
+    bool operator()(const auto& a, const auto& b) const { return a->CompareTo(*b) < 0; }
+  };
+  using CollisionGroup = OrderedList<std::shared_ptr<KelObject>, ByPriority>;
   using Filter = std::function<bool(const Kel2DCollidableObject&)>;
 
   KelScene() = default;

@@ -25,15 +25,15 @@ class KelScene2D : public KelScene {
   /// The part of the scene that the screen shows.
   virtual Rectangle GetCameraRectangle() const;
 
-  void DrawImage(const KelImage& image, float x, float y, float depth,
+  void DrawImage(const std::shared_ptr<KelImage>& image, float x, float y, float depth,
                  KelColor color = KelColor::White, float scale = 1,
                  SpriteEffects spriteEffects = SpriteEffects::None);
-  void DrawImage(const KelImage& image, float x, float y, float depth, const Rectangle& srcRect,
-                 KelColor color = KelColor::White, float scale = 1,
+  void DrawImage(const std::shared_ptr<KelImage>& image, float x, float y, float depth,
+                 const Rectangle& srcRect, KelColor color = KelColor::White, float scale = 1,
                  SpriteEffects spriteEffects = SpriteEffects::None) {
     DrawPlaced(image, x, y, depth, srcRect, color, scale, spriteEffects);
   }
-  void DrawImage(const KelImage& image, float depth, const Rectangle& srcRect,
+  void DrawImage(const std::shared_ptr<KelImage>& image, float depth, const Rectangle& srcRect,
                  const Rectangle& destRect, KelColor color = KelColor::White) {
     DrawStretched(image, depth, srcRect, destRect, color);
   }
@@ -74,10 +74,10 @@ class KelScene2D : public KelScene {
 
  protected:
   /// Every form of `DrawImage` ends in one of these two.
-  virtual void DrawPlaced(const KelImage& /*image*/, float /*x*/, float /*y*/, float /*depth*/,
-                          const Rectangle& /*srcRect*/, KelColor /*color*/, float /*scale*/,
-                          SpriteEffects /*spriteEffects*/) {}
-  virtual void DrawStretched(const KelImage& /*image*/, float /*depth*/,
+  virtual void DrawPlaced(const std::shared_ptr<KelImage>& /*image*/, float /*x*/, float /*y*/,
+                          float /*depth*/, const Rectangle& /*srcRect*/, KelColor /*color*/,
+                          float /*scale*/, SpriteEffects /*spriteEffects*/) {}
+  virtual void DrawStretched(const std::shared_ptr<KelImage>& /*image*/, float /*depth*/,
                              const Rectangle& /*srcRect*/, const Rectangle& /*destRect*/,
                              KelColor /*color*/) {}
 

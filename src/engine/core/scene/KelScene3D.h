@@ -29,12 +29,12 @@ class KelScene3D : public KelScene {
   void InterCollide(std::string_view collisionGroup);
 
   /// Both draw through the quad batch of the image's texture.
-  void DrawQuad(const KelImage& image, Vector3 bottomLeft, KelColor blColor, Vector3 topLeft,
-                KelColor tlColor, Vector3 topRight, KelColor trColor, Vector3 bottomRight,
-                KelColor brColor);
-  void DrawQuad(const KelImage& image, const Rectangle& srcRectangle, Vector3 bottomLeft,
-                KelColor blColor, Vector3 topLeft, KelColor tlColor, Vector3 topRight,
-                KelColor trColor, Vector3 bottomRight, KelColor brColor);
+  void DrawQuad(const std::shared_ptr<KelImage>& image, Vector3 bottomLeft, KelColor blColor,
+                Vector3 topLeft, KelColor tlColor, Vector3 topRight, KelColor trColor,
+                Vector3 bottomRight, KelColor brColor);
+  void DrawQuad(const std::shared_ptr<KelImage>& image, const Rectangle& srcRectangle,
+                Vector3 bottomLeft, KelColor blColor, Vector3 topLeft, KelColor tlColor,
+                Vector3 topRight, KelColor trColor, Vector3 bottomRight, KelColor brColor);
 };
 
 }  // namespace Kelvane
