@@ -118,7 +118,6 @@ class KelUI final : public ITouchSink {
 
   UIElementPtr FindCaptor(int touchID) const;
   void EndCapture(int touchID);
-  bool RouteTouch(const KelTouch& touch);
   void ContinueDrag(UIElement& active, const KelTouch& touch);
   void EndDrag(UIElement& active, const KelTouch& touch);
   void DrawDragImage() const;

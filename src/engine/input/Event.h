@@ -16,7 +16,6 @@ class Event {
   }
 
   void Unsubscribe(int subscription) { handlers.erase(subscription); }
-  bool HasSubscribers() const { return !handlers.empty(); }
 
   /// Handlers may subscribe and unsubscribe meanwhile; that counts from the next call.
   template <typename Sender, typename Args>

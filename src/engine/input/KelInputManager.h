@@ -128,6 +128,7 @@ class KelInputManager {
   using NameMap = std::map<std::string, T, std::less<>>;
 
   const MappingList& MappingsOf(std::string_view name) const;
+  bool MarkBegan(std::string_view name) const;
   bool MarkEnded(std::string_view name) const;
   void HandleMouseAsTouch(ITouchSink& userInterface);
 

@@ -29,6 +29,13 @@ struct Frame {
 
   static inline KelRandom Random;
 
+  /// The density assumed for a device that does not know its own.
+  static inline int DefaultPPI = 200;
+
+  /// Whole device pixels, and whole game pixels, per inch.
+  static int GetDevicePPI();
+  static int GetScreenPPI();
+
   /// Puts everything back as it is in a new process.
   static void Reset();
 };

@@ -1,0 +1,25 @@
+#include "engine/draw/UILayout.h"
+
+#include <fmt/core.h>
+
+namespace Kelvane {
+
+bool UILayout::ContainsPoint(float x, float y) const {
+  return Offset.X <= x && x < Right() && Offset.Y <= y && y < Bottom();
+}
+
+bool UILayout::Intersects(const UILayout& other) const {
+  return Right() >= other.Offset.X && Offset.X <= other.Right() && Bottom() >= other.Offset.Y &&
+         Offset.Y <= other.Bottom();
+}
+
+bool UILayout::Contains(const UILayout& other) const {
+  return Offset.X <= other.Offset.X && other.Right() <= Right() && Offset.Y <= other.Offset.Y &&
+         other.Bottom() <= Bottom();
+}
+
+std::string UILayout::ToString() const {
+  return fmt::format("{} {}:{}", Offset.ToString(), Width, Height);
+}
+
+}  // namespace Kelvane
