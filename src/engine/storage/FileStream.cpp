@@ -1,0 +1,153 @@
+#include "engine/storage/FileStream.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Kelvane {
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".unfinished-save-";
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr mode_t kNewFileMode = 0666;
+
+std::string NextTemporaryName() {
+  static std::atomic<unsigned> count = 0;
+  return fmt::format("{}{}-{}", kTemporaryPrefix, getpid(), count++);
+}
+
+}  // namespace
+
+FileStream::FileStream(std::string filePath, FileMode mode)
+    : path(std::move(filePath)), fileBuffer(kBufferSize) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) Fail("open", EISDIR);
+
+  const int flags = mode == FileMode::Read ? O_RDONLY : O_RDWR | O_CREAT;
+  const int descriptor = mode == FileMode::Replace
+                             ? OpenReplacement()
+                             : open(path.c_str(), flags | O_CLOEXEC, kNewFileMode);
+  if (descriptor < 0) Fail("open", errno);
+
+  file = fdopen(descriptor, mode == FileMode::Read ? "rb" : "r+b");
+  if (!file) {
+    const int code = errno;
+    close(descriptor);
+    Fail("open", code);
+  }
+  std::setvbuf(file, fileBuffer.data(), _IOFBF, fileBuffer.size());
+}
+
+FileStream::~FileStream() { Abandon(); }
+
+/// Creates a sibling of the file, so that one rename can put it in place. As with writing in place,
+/// a link is followed, the permissions stay, and a write-protected file is refused.
+int FileStream::OpenReplacement() {
+  std::error_code code;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, code);
+  if (code) Fail("open", code.value());
+  targetPath = target;
+
+  struct stat old {};
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists && access(target.c_str(), W_OK) != 0) Fail("open", errno);
+
+  while (true) {
+    std::string sibling = target.parent_path() / NextTemporaryName();
+    const int descriptor =
+        open(sibling.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (descriptor >= 0) {
+      temporaryPath = std::move(sibling);
+      if (exists) fchmod(descriptor, old.st_mode & 0777);
+      return descriptor;
+    }
+    if (errno != EEXIST) Fail("open", errno);
+  }
+}
+
+std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
+  Prepare(false);
+  if (buffer.empty()) return 0;
+  const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file);
+  if (std::ferror(file)) Fail("read", errno);
+  return count;
+}
+
+void FileStream::WriteBytes(std::span<const std::uint8_t> bytes) {
+  Prepare(true);
+  if (bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) Fail("write", errno);
+}
+
+std::size_t FileStream::GetLength() {
+  Prepare(false);
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0) Fail("measure", errno);
+  return static_cast<std::size_t>(status.st_size);
+}
+
+std::size_t FileStream::GetPosition() {
+  RequireOpen();
+  const off_t position = ftello(file);
+  if (position < 0) Fail("seek in", errno);
+  return static_cast<std::size_t>(position);
+}
+
+void FileStream::SetPosition(std::size_t position) {
+  RequireOpen();
+  if (fseeko(file, static_cast<off_t>(position), SEEK_SET) != 0) Fail("seek in", errno);
+}
+
+void FileStream::Close() {
+  if (error != 0) Fail("finish", error);
+  if (!file) return;
+
+  // The bytes must be on the disk before the name is, or a power cut could leave an empty file.
+  const bool replaces = !temporaryPath.empty();
+  if (replaces && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) Fail("write", errno);
+  if (std::fclose(std::exchange(file, nullptr)) != 0) Fail("write", errno);
+  if (replaces && std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0)
+    Fail("replace", errno);
+  temporaryPath.clear();
+}
+
+bool FileStream::IsTemporaryName(std::string_view fileName) {
+  return fileName.starts_with(kTemporaryPrefix) &&
+         fileName.find_first_not_of("0123456789-", kTemporaryPrefix.size()) ==
+             std::string_view::npos;
+}
+
+/// The C library demands a seek between reading and writing.
+void FileStream::Prepare(bool toWrite) {
+  RequireOpen();
+  if (std::exchange(writing, toWrite) != toWrite && fseeko(file, 0, SEEK_CUR) != 0) {
+    Fail("write", errno);
+  }
+}
+
+void FileStream::RequireOpen() const {
+  if (!file)
+    throw std::system_error(EBADF, std::generic_category(), fmt::format("\"{}\" is closed", path));
+}
+
+void FileStream::Abandon() noexcept {
+  if (file) std::fclose(std::exchange(file, nullptr));
+  if (!temporaryPath.empty()) unlink(temporaryPath.c_str());
+  temporaryPath.clear();
+}
+
+void FileStream::Fail(std::string_view action, int code) {
+  error = code;
+  Abandon();
+  throw std::system_error(code, std::generic_category(),
+                          fmt::format("Could not {} \"{}\"", action, path));
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdio>
+
+#include "engine/storage/Stream.h"
+
+namespace Kelvane {
+
+enum class FileMode {
+  /// An existing file, for reading only.
+  Read,
+  /// An empty file that takes the place of any old one when `Close` succeeds, and not before.
+  Replace,
+  /// The file as it is, created if missing, for reading and writing in place.
+  Update,
+};
+
+/// A buffered stream over a file. Failures are std::system_error, naming the file.
+class FileStream final : public Stream {
+ public:
+  FileStream(std::string path, FileMode mode);
+  ~FileStream() override;
+
+  std::size_t Read(std::span<std::uint8_t> buffer) override;
+  std::size_t GetLength() override;
+  std::size_t GetPosition() override;
+  void SetPosition(std::size_t position) override;
+
+  /// Also throws if an earlier operation failed, so that half a file never replaces a whole one.
+  void Close() override;
+
+  /// Whether this is the name of an unfinished replacement, which a crash can leave behind.
+  static bool IsTemporaryName(std::string_view fileName);
+
+ private:
+  void WriteBytes(std::span<const std::uint8_t> bytes) override;
+
+  int OpenReplacement();
+  void Prepare(bool toWrite);
+  void RequireOpen() const;
+  void Abandon() noexcept;
+  [[noreturn]] void Fail(std::string_view action, int code);
+
+  std::string path;
+  /// While a replacement is being written: where that is, and the file it will become.
+  std::string temporaryPath;
+  std::string targetPath;
+
+  std::FILE* file = nullptr;
+  std::vector<char> fileBuffer;
+  bool writing = false;
+  int error = 0;
+};
+
+}  // namespace Kelvane

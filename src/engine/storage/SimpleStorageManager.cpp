@@ -1,0 +1,200 @@
+#include "engine/storage/SimpleStorageManager.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/storage/FileStream.h"
+#include "engine/storage/MemoryStream.h"
+#include "engine/storage/Path.h"
+#include "engine/storage/StorageServices.h"
+#include "engine/util/AppStore.h"
+#include "engine/util/Utf8.h"
+
+namespace Kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kRetrySeconds = 1;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int code) {
+  throw std::system_error(code, std::generic_category(),
+                          fmt::format("Could not {} \"{}\"", action, path));
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+std::vector<fs::path> GetEntries(const std::string& folder) {
+  std::vector<fs::path> entries;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    entries.push_back(entry->path());
+  }
+  if (error) Fail("read the folder", folder, error.value());
+  return entries;
+}
+
+bool IsAllowedInFilename(char32_t c) {
+  if (AppStore::StoreType != EAppStore::WiiU) return c != U'\0' && c != U'/';
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+         c == U' ' || c == U'-';
+}
+
+}  // namespace
+
+std::string SimpleStorageManager::SanitizeFilename(std::string_view fileName) {
+  std::string result;
+  for (const char32_t c : Utf8::Decode(Utf8::Truncate(fileName, MaxFilenameSize))) {
+    Utf8::Append(result, IsAllowedInFilename(c) ? c : U'_');
+  }
+  return result;
+}
+
+bool SimpleStorageManager::FileExists(std::string_view filename) {
+  try {
+    return IsFile(Resolve(filename, true));
+  } catch (const std::exception&) {
+    return false;  // The table refuses the name, so no such file can have been made.
+  }
+}
+
+void SimpleStorageManager::DeleteFile(std::string_view filename) {
+  const std::string file = Resolve(filename, false);
+  if (unlink(file.c_str()) == 0) return;
+  const int error = errno;
+  if (error != ENOENT || !IsFolder(fs::absolute(file).parent_path())) Fail("delete", file, error);
+}
+
+bool SimpleStorageManager::DirectoryExists(std::string_view path) {
+  return IsFolder(Resolve(path, false));
+}
+
+void SimpleStorageManager::CreateDirectory(std::string_view path) {
+  const std::string folder = Resolve(path, true);
+  SaveNumericFileMap();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) Fail("create the folder", folder, error.value());
+}
+
+void SimpleStorageManager::DeleteDirectory(std::string_view path) {
+  const std::string folder = Resolve(path, false);
+  // No listing shows what a crash left behind, so the caller cannot have removed it.
+  for (const fs::path& entry : GetEntries(folder)) {
+    if (FileStream::IsTemporaryName(entry.filename().native())) unlink(entry.c_str());
+  }
+  if (rmdir(folder.c_str()) != 0) Fail("delete the folder", folder, errno);
+}
+
+void SimpleStorageManager::RenameDirectory(std::string_view path, std::string_view newPath) {
+  const std::string source = Resolve(path, false);
+  const std::string target = Resolve(newPath, true);
+  SaveNumericFileMap();
+
+  std::error_code error;
+  if (!IsFolder(source)) Fail("rename the folder", source, ENOENT);
+  if (fs::exists(fs::symlink_status(target, error))) Fail("rename the folder to", target, EEXIST);
+  fs::rename(source, target, error);
+  if (error) Fail("rename the folder", source, error.value());
+}
+
+std::vector<std::string> SimpleStorageManager::GetFileNames(std::string_view path,
+                                                            std::string_view pattern) {
+  return List(path, pattern, false);
+}
+
+std::vector<std::string> SimpleStorageManager::GetDirectoryNames(std::string_view path,
+                                                                 std::string_view pattern) {
+  return List(path, pattern, true);
+}
+
+std::unique_ptr<Stream> SimpleStorageManager::OpenSaveFile(std::string_view filename, bool readOnly,
+                                                           bool truncate) {
+  return OpenSaveFile(filename, readOnly, truncate, true);
+}
+
+std::unique_ptr<Stream> SimpleStorageManager::OpenSaveFile(std::string_view filename, bool readOnly,
+                                                           bool truncate, bool useFileMap) {
+  std::string file =
+      useFileMap ? Resolve(filename, !readOnly) : Path::Combine(baseDataPath, filename);
+  if (readOnly) return std::make_unique<FileStream>(std::move(file), FileMode::Read);
+  if (useFileMap) SaveNumericFileMap();
+  return std::make_unique<FileStream>(std::move(file),
+                                      truncate ? FileMode::Replace : FileMode::Update);
+}
+
+void SimpleStorageManager::Update(float secondsElapsed) {
+  if (!needNumericFileMapSave || suppressNumericMapSave) return;
+  // An exception ends the game's frame, so a lasting failure must not come up in every one.
+  secondsUntilRetry -= secondsElapsed;
+  if (secondsUntilRetry > 0) return;
+
+  secondsUntilRetry = kRetrySeconds;
+  SaveNumericFileMap(mapPath);
+  secondsUntilRetry = 0;
+  needNumericFileMapSave = false;
+}
+
+void SimpleStorageManager::LoadNumericFileMap(std::string_view path) {
+  const std::string backupPath = Path::ChangeExtension(path, ".bak");
+  const auto tryRead = [&](std::string_view file) {
+    if (!IsFile(Path::Combine(baseDataPath, file))) return false;
+    numericFileMap = NumericFileMap::FromStream(*OpenSaveFile(file, true, false, false));
+    return true;
+  };
+
+  const bool hasMainFile = tryRead(path);
+  if (!hasMainFile && !tryRead(backupPath)) numericFileMap.emplace();
+  mapPath = path;
+  if (hasMainFile) SaveNumericFileMap(backupPath);
+}
+
+void SimpleStorageManager::SaveNumericFileMap(std::string_view outputPath) {
+  if (!numericFileMap) throw StorageManagerException("No file-name table is loaded");
+  MemoryStream table;
+  numericFileMap->Save(table);
+
+  std::unique_ptr<SaveDataHandle> space;
+  if (AppStore::StoreType == EAppStore::WiiU)
+    space = StorageServices::RequireSpace(table.GetLength());
+  const auto file = OpenSaveFile(outputPath, false, true, false);
+  file->Write(table.GetBytes());
+  file->Close();
+}
+
+std::string SimpleStorageManager::Resolve(std::string_view path, bool addNewFile) {
+  if (!numericFileMap) return Path::Combine(baseDataPath, path);
+  return Path::Combine(baseDataPath, numericFileMap->PathToNumberString(path, addNewFile));
+}
+
+std::vector<std::string> SimpleStorageManager::List(std::string_view path, std::string_view pattern,
+                                                    bool folders) {
+  std::vector<std::string> names;
+  for (const fs::path& entry : GetEntries(Resolve(path, false))) {
+    std::string name = entry.filename();
+    if (FileStream::IsTemporaryName(name) || !(folders ? IsFolder(entry) : IsFile(entry))) continue;
+    if (numericFileMap) {
+      name = numericFileMap->ToFilenameString(Path::GetFileNameWithoutExtension(name)) +
+             Path::GetExtension(name);
+    }
+    if (Path::MatchesPattern(name, pattern)) names.push_back(std::move(name));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "engine/storage/IStorageManager.h"
+#include "engine/storage/NumericFileMap.h"
+
+namespace Kelvane {
+
+/// Storage in a folder of the file system; an absolute path ignores that folder. Listings are
+/// sorted. Once a file-name table is loaded, files and folders are stored under numbers.
+class SimpleStorageManager : public IStorageManager {
+ public:
+  /// The most characters that `SanitizeFilename` returns.
+  static inline int MaxFilenameSize = 80;
+
+  explicit SimpleStorageManager(std::string baseDataPath) : baseDataPath(std::move(baseDataPath)) {}
+
+  const std::string& GetBaseDataPath() const { return baseDataPath; }
+
+  std::string SanitizeFilename(std::string_view fileName) override;
+  bool FileExists(std::string_view filename) override;
+  void DeleteFile(std::string_view filename) override;
+  bool DirectoryExists(std::string_view path) override;
+  void CreateDirectory(std::string_view path) override;
+  void DeleteDirectory(std::string_view path) override;
+  void RenameDirectory(std::string_view path, std::string_view newPath) override;
+  std::vector<std::string> GetFileNames(std::string_view path,
+                                        std::string_view pattern = "*") override;
+  std::vector<std::string> GetDirectoryNames(std::string_view path,
+                                             std::string_view pattern = "*") override;
+  std::unique_ptr<Stream> OpenSaveFile(std::string_view filename, bool readOnly,
+                                       bool truncate) override;
+  std::unique_ptr<Stream> OpenSaveFile(std::string_view filename, bool readOnly, bool truncate,
+                                       bool useFileMap);
+
+  /// A failed save of the table throws, and is tried again a second later.
+  void Update(float secondsElapsed) override;
+  bool GetSuppressNumericMapSave() const override { return suppressNumericMapSave; }
+  void SetSuppressNumericMapSave(bool suppress) override { suppressNumericMapSave = suppress; }
+
+  /// Reads the table and backs it up as ".bak". Without the file, reads the backup; without that,
+  /// starts an empty table.
+  void LoadNumericFileMap(std::string_view path = "filenames.dat");
+
+  /// Has the next `Update` write the table.
+  void SaveNumericFileMap() { needNumericFileMapSave = numericFileMap.has_value(); }
+
+  /// Writes the table now.
+  void SaveNumericFileMap(std::string_view outputPath);
+
+ private:
+  /// The place in the file system of a path, with its names replaced by their numbers.
+  std::string Resolve(std::string_view path, bool addNewFile);
+  std::vector<std::string> List(std::string_view path, std::string_view pattern, bool folders);
+
+  std::string baseDataPath;
+  std::optional<NumericFileMap> numericFileMap;
+  std::string mapPath;
+  bool needNumericFileMapSave = false;
+  bool suppressNumericMapSave = false;
+  float secondsUntilRetry = 0;
+};
+
+}  // namespace Kelvane
