@@ -52,7 +52,7 @@ void BlockModel::RenderMesh(const Sun& sun,
 }
 
 void BlockModel::AddAllBlocks() {
-  const BlockMesher mesher = Mesher();
+  BlockMesher mesher = Mesher();
   ForEachSurfaceCell(
       Blocks, [&](Cell cell, Neighborhood around) { liveMesh.AddBlock(mesher, cell, around); });
 }
@@ -80,7 +80,8 @@ void BlockModel::ReAddBlock(Cell cell, std::uint8_t value) {
   if (value == 0) throw std::invalid_argument("Only UpdateBlock can empty a cell");
   Blocks.Set(cell, value);
   if (liveMesh.Shows(Blocks) && liveMesh.DegenerateBlock(cell)) {
-    liveMesh.AddBlock(Mesher(), cell, Neighborhood(Blocks, cell));
+    BlockMesher mesher = Mesher();
+    liveMesh.AddBlock(mesher, cell, Neighborhood(Blocks, cell));
   }
 }
 
@@ -91,7 +92,7 @@ void BlockModel::UpdateDirtyBlocks() {
   const std::vector<PendingCells::Entry> written = dirtyBlocks.ApplyTo(Blocks);
   if (!liveMesh.Shows(Blocks)) return;
 
-  const BlockMesher mesher = Mesher();
+  BlockMesher mesher = Mesher();
   for (const auto& [cell, value] : written) {
     if (value != 0) liveMesh.AddBlock(mesher, cell, Neighborhood(Blocks, cell));
   }
@@ -126,7 +127,7 @@ void BlockModel::DrawCornerOffsetBlock(VertexColorQuadMeshBuilder& meshBuilder, 
 std::unique_ptr<VertexColoredQuadModel> BlockModel::CreateVertexColoredModel(const Sun* sun) const {
   BlockShading copyShading = shading;
   copyShading.FaceLight = sun ? FaceLightOf(*sun) : BlockShading().FaceLight;
-  const BlockMesher mesher{Blocks, Palette.Span(), copyShading};
+  BlockMesher mesher{Blocks, Palette.Span(), copyShading};
 
   auto copy =
       std::make_unique<VertexColoredQuadModel>(CountExposedFaces(Blocks), nullptr, false, true);

@@ -8,6 +8,7 @@ namespace Quendra {
 namespace {
 
 using Word = std::uint64_t;
+constexpr int kWordBytes = 8;
 constexpr int kWordBits = 64;
 
 /// Bit i tells whether `cells[i]`, of eight, is filled.
@@ -55,6 +56,16 @@ class Occupancy {
     return here[0] & ~(behind & ahead & beside);
   }
 
+  Neighborhood Around(Cell cell) const {
+    // The three cells of each row lie in the two bytes that start with the one holding z - 1.
+    const std::size_t bit = IndexOf(cell.X, cell.Y, 0) * kWordBits + cell.Z - 1;
+    const auto* first = reinterpret_cast<const std::uint8_t*>(words.data()) + bit / 8;
+    return Neighborhood::FromRows([&](int x, int y) {
+      const std::uint8_t* bytes = first + (x * xStride + y * yStride) * kWordBytes;
+      return (bytes[0] | bytes[1] << 8) >> bit % 8 & 0b111;
+    });
+  }
+
  private:
   static void Pack(std::span<const std::uint8_t> row, Word* target) {
     for (; row.size() >= kWordBits; row = row.subspan(kWordBits)) {
@@ -76,20 +87,12 @@ class Occupancy {
 }  // namespace
 
 Neighborhood::Neighborhood(const BlockGrid& grid, Cell center) {
-  const auto gather = [&](auto read) {
-    for (int x = -1; x <= 1; ++x) {
-      for (int y = -1; y <= 1; ++y) {
-        const Cell middle = center + Cell{x, y, 0};
-        const unsigned row = (read(middle - Cell{0, 0, 1}) != 0) | (read(middle) != 0) << 1 |
-                             (read(middle + Cell{0, 0, 1}) != 0) << 2;
-        filled |= row << BitOf({x, y, -1});
+  for (int x = -1; x <= 1; ++x) {
+    for (int y = -1; y <= 1; ++y) {
+      for (int z = -1; z <= 1; ++z) {
+        if (grid.Get(center + Cell{x, y, z}) != 0) filled |= 1 << BitOf({x, y, z});
       }
     }
-  };
-  if (grid.Contains(center - Cell{1, 1, 1}) && grid.Contains(center + Cell{1, 1, 1})) {
-    gather([&](Cell cell) { return grid[cell]; });
-  } else {
-    gather([&](Cell cell) { return grid.Get(cell); });
   }
 }
 
@@ -103,7 +106,7 @@ void ForEachSurfaceCell(const BlockGrid& grid,
       for (int word = 0; word < occupancy.GetWordsPerRow(); ++word) {
         for (Word left = occupancy.Exposed(x, y, word); left != 0; left &= left - 1) {
           const Cell cell{x, y, word * kWordBits + std::countr_zero(left)};
-          visit(cell, Neighborhood(grid, cell));
+          visit(cell, occupancy.Around(cell));
         }
       }
     }

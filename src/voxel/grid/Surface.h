@@ -14,17 +14,26 @@ class Neighborhood {
   /// Cells outside the grid count as empty.
   Neighborhood(const BlockGrid& grid, Cell center);
 
+  /// `rowAt(x, y)` gives the cells at z = -1, 0 and 1 of each of the nine rows, as bits 0 to 2.
+  static Neighborhood FromRows(auto rowAt) {
+    const auto slice = [&](int x) { return rowAt(x, -1) | rowAt(x, 0) << 3 | rowAt(x, 1) << 6; };
+    return Neighborhood(slice(-1) | slice(0) << 9 | slice(1) << 18);
+  }
+
   /// Each coordinate of `step` is -1, 0 or 1.
   bool IsFilled(Cell step) const { return filled >> BitOf(step) & 1; }
   bool IsExposed(int face) const { return !IsFilled(FaceSteps[face]); }
 
   int CountExposedFaces() const {
     int count = 0;
+#pragma GCC unroll 6
     for (int face = 0; face < NumFaces; ++face) count += IsExposed(face);
     return count;
   }
 
  private:
+  explicit Neighborhood(std::uint32_t filled) : filled(filled) {}
+
   static constexpr int BitOf(Cell step) { return 13 + step.X * 9 + step.Y * 3 + step.Z; }
 
   std::uint32_t filled = 0;

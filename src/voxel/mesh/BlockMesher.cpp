@@ -1,6 +1,5 @@
 #include "voxel/mesh/BlockMesher.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -24,38 +23,44 @@ constexpr Occluders OccludersOf(Cell normal, Cell corner) {
   return {{0, y, z}, {x, 0, z}, diagonal};
 }
 
-constexpr auto kOccluders = [] {
-  std::array<std::array<Occluders, 4>, NumFaces> table{};
-  for (int face = 0; face < NumFaces; ++face) {
-    for (int corner = 0; corner < 4; ++corner) {
-      table[face][corner] = OccludersOf(FaceSteps[face], FaceCorners[face][corner]);
-    }
-  }
-  return table;
-}();
-
 }  // namespace
 
-void BlockMesher::AddBlock(IVertexColorQuadMeshBuilder& target, Cell cell,
-                           Neighborhood around) const {
-  const std::size_t paletteIndex = Grid[cell] - 1;
-  if (paletteIndex >= Palette.size()) {
-    throw std::out_of_range("The palette has no colour for the value " +
-                            std::to_string(Grid[cell]));
-  }
+void BlockMesher::AddBlock(IVertexColorQuadMeshBuilder& target, Cell cell, Neighborhood around) {
+  std::optional<Shades>& shades = knownShades[grid[cell]];
+  if (!shades) shades = ShadesOf(grid[cell]);
+  const Vector3 origin = cell.ToVector3();
 
+  // Unrolled, every table entry and bit number below is a constant.
+#pragma GCC unroll 6
   for (int face = 0; face < NumFaces; ++face) {
     if (!around.IsExposed(face)) continue;
 
-    const KelColor lit = Palette[paletteIndex] * Shading.FaceLight[face];
-    const auto vertex = [&](int corner) {
-      const auto& [side1, side2, diagonal] = kOccluders[face][corner];
-      const float shade =
-          Shading.GetAO(around.IsFilled(side1), around.IsFilled(side2), around.IsFilled(diagonal));
-      return VertexPositionColor{(cell + FaceCorners[face][corner]).ToVector3(), lit * shade};
-    };
-    target.AddQuad(vertex(0), vertex(1), vertex(2), vertex(3));
+    std::array<VertexPositionColor, 4> quad;
+#pragma GCC unroll 4
+    for (int corner = 0; corner < 4; ++corner) {
+      const Cell offset = FaceCorners[face][corner];
+      const auto [side1, side2, diagonal] = OccludersOf(FaceSteps[face], offset);
+      const int crowding = BlockShading::Crowding(around.IsFilled(side1), around.IsFilled(side2),
+                                                  around.IsFilled(diagonal));
+      quad[corner] = {origin + offset.ToVector3(), (*shades)[face][crowding]};
+    }
+    target.AddQuad(quad[0], quad[1], quad[2], quad[3]);
   }
+}
+
+BlockMesher::Shades BlockMesher::ShadesOf(std::uint8_t value) const {
+  if (value == 0 || value > palette.size()) {
+    throw std::out_of_range("The palette has no colour for the value " + std::to_string(value));
+  }
+
+  Shades shades;
+  for (int face = 0; face < NumFaces; ++face) {
+    const KelColor lit = palette[value - 1] * shading.FaceLight[face];
+    for (int crowding = 0; crowding < BlockShading::NumCrowdings; ++crowding) {
+      shades[face][crowding] = lit * shading.GetAO(crowding);
+    }
+  }
+  return shades;
 }
 
 }  // namespace Quendra

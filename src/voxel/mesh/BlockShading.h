@@ -10,6 +10,8 @@ namespace Quendra {
 /// for the cells that crowd it.
 class BlockShading {
  public:
+  static constexpr int NumCrowdings = 4;
+
   std::array<float, NumFaces> FaceLight{1, 1, 1, 1, 1, 1};
 
   float GetOcclusionStrength() const { return 1 - enclosedShade; }
@@ -18,12 +20,16 @@ class BlockShading {
     shadePerCell = strength / 3;
   }
 
-  /// The shade of a face's corner, given which cells are filled of the three that touch it in the
-  /// layer in front of the face. Two filled sides hide the diagonal.
-  float GetAO(bool side1, bool side2, bool diagonal) const {
-    if (side1 && side2) return enclosedShade;
-    const float shade = side1 || side2 ? 1 - shadePerCell : 1;
-    return diagonal ? shade - shadePerCell : shade;
+  /// How crowded a face's corner is, from 0 to 3, given which cells are filled of the three that
+  /// touch it in the layer in front of the face. Two filled sides hide the diagonal.
+  static constexpr int Crowding(bool side1, bool side2, bool diagonal) {
+    return side1 + side2 + (diagonal | (side1 & side2));
+  }
+
+  /// The ambient occlusion of a corner: its shade, by its crowding.
+  float GetAO(int crowding) const {
+    return std::array{1.0f, 1 - shadePerCell, 1 - shadePerCell - shadePerCell,
+                      enclosedShade}[crowding];
   }
 
  private:

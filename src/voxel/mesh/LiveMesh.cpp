@@ -37,7 +37,7 @@ bool LiveMesh::Shows(const BlockGrid& grid) const {
   return builder && !builder->VertexBuffers.empty() && runs.GetSize() == grid.GetSize();
 }
 
-void LiveMesh::AddBlock(const BlockMesher& mesher, Cell cell, Neighborhood around) {
+void LiveMesh::AddBlock(BlockMesher& mesher, Cell cell, Neighborhood around) {
   const int length = around.CountExposedFaces();
   if (length == 0) return;
 

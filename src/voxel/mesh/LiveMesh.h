@@ -32,7 +32,7 @@ class LiveMesh {
   bool Shows(const BlockGrid& grid) const;
 
   /// Gives a filled cell, which has no run, a run of its exposed faces, if it has any.
-  void AddBlock(const BlockMesher& mesher, Cell cell, Neighborhood around);
+  void AddBlock(BlockMesher& mesher, Cell cell, Neighborhood around);
 
   /// Frees a cell's run; false when it had none.
   bool DegenerateBlock(Cell cell);
