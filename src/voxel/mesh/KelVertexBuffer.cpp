@@ -93,7 +93,7 @@ void KelVertexBuffer<T>::Draw(int numIndices) {
   if constexpr (HasColor<T>) target.SetColors(colors);
   if constexpr (HasNormal<T>) target.SetNormals(normals);
   if constexpr (HasTextureCoordinate<T>) target.SetUVs(uvs);
-  target.SetTriangles(std::span(indices).first(numIndices));
+  target.SetTriangles(std::vector<int>(indices.begin(), indices.begin() + numIndices));
   VerticesDirty = IndicesDirty = false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -36,7 +35,7 @@ class KelVertexBuffer {
   void SetSize(int numVertices, int numIndices);
 
   std::uint16_t GetIndex(int offset) const {
-    return static_cast<std::uint16_t>(indices.at(offset));
+    return indices.at(offset);
   }
   void SetIndex(int offset, std::uint16_t index) { indices.at(offset) = index; }
 
@@ -72,7 +71,7 @@ class KelVertexBuffer {
   std::vector<Host::Color32> colors;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
-  std::vector<int> indices;
+  std::vector<std::uint16_t> indices;
   std::shared_ptr<Host::Mesh> mesh = std::make_shared<Host::Mesh>();
 };
 
