@@ -1,0 +1,10 @@
+#version 300 es
+precision highp float;
+
+uniform highp sampler2D MainTexture;
+
+in vec4 color;
+in vec2 texelUV;
+out vec4 fragment;
+
+void main() { fragment = texture(MainTexture, texelUV) * color; }

@@ -1,0 +1,40 @@
+#include "support/device/Screenshot.h"
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+
+#include "host/ImageCodec.h"
+#include "support/TempFolder.h"
+
+void Kelvane::Host::PrintTo(const Color32& color, std::ostream* stream) {
+  *stream << '(' << +color.R << ", " << +color.G << ", " << +color.B << ", " << +color.A << ')';
+}
+
+namespace Testing {
+
+using namespace Kelvane::Host;
+
+Screenshot::Screenshot(const Texture& texture)
+    : width(texture.GetWidth()), height(texture.GetHeight()), pixels(texture.GetPixels()) {}
+
+Color32 Screenshot::At(int x, int y) const {
+  if (x < 0 || x >= width || y < 0 || y >= height) {
+    throw std::out_of_range("The screenshot has no pixel " + std::to_string(x) + ", " +
+                            std::to_string(y));
+  }
+  return pixels[x + width * (height - 1 - y)];
+}
+
+int Screenshot::Count(Color32 color) const {
+  return static_cast<int>(std::ranges::count(pixels, color));
+}
+
+void Screenshot::SavePng(const std::string& path) const {
+  Texture texture(width, height);
+  texture.SetPixels(pixels);
+  const auto file = EncodePng(texture);
+  WriteFile(std::filesystem::absolute(path), std::string(file.begin(), file.end()));
+}
+
+}  // namespace Testing
