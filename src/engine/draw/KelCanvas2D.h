@@ -133,7 +133,7 @@ void KelCanvas2D<T>::DrawRectangle(const Rectangle& rectangle, T color, bool fil
 }
 
 // McIlroy's integer ellipse algorithm (1992). It walks one quadrant from (0, b) to (a, 0), keeping
-// the error term t = b²x² + a²y² - a²b² - a²y by its first and second differences.
+// the error term t = b²(x² + x) + a²(y² - y) - a²b² by its first and second differences.
 template <typename T>
 void KelCanvas2D<T>::DrawEllipse(int xc, int yc, int a, int b, T color, bool fill) {
   if (a < 0 || b < 0) return;

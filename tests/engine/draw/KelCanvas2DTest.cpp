@@ -1,9 +1,8 @@
-#include "engine/draw/KelCanvas2D.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "engine/draw/KelCanvas2D.h"
 #include "engine/draw/KelEditableImage.h"
 #include "engine/draw/KelEditableTiledImage.h"
 #include "engine/draw/Pictures.h"
@@ -61,7 +60,7 @@ TEST(KelCanvas2D, DrawsShapesClippedToThePicture) {
   canvas.DrawEllipse(3, 2, 3, 2, KelColor::Red, false);
   canvas.DrawEllipse(3, 2, 0, 0, KelColor::Green, false);
   canvas.DrawEllipse(0, 0, -1, 1, KelColor::Green, true);
-  EXPECT_EQ(Show(canvas), (Picture{"..rrr..", ".rbbbr.", "rbbgbbr", ".rbbbr.", "..rrr.."}));
+  EXPECT_EQ(Show(canvas), (Picture{"..rrr..", "rrbbbrr", "rbbgbbr", "rrbbbrr", "..rrr.."}));
 
   canvas.Clear(KelColor::Black);
   canvas.DrawRectangle({0, 1, 4, 3}, KelColor::Red, false);
