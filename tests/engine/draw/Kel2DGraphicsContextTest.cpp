@@ -1,7 +1,6 @@
-#include "engine/draw/Kel2DGraphicsContext.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/draw/Kel2DGraphicsContext.h"
 #include "engine/draw/RecordingContext.h"
 
 namespace Kelvane {
@@ -20,8 +19,9 @@ TEST(DrawImageTiled, CoversExactlyItsAreaFromAnyPhaseAndPosition) {
   EXPECT_EQ(Tile(image, 100, 50, {4, 0, 40, 16}),
             (DrawnPieces{
                 {100, 50, {4, 0, 12, 16}}, {112, 50, {0, 0, 16, 16}}, {128, 50, {0, 0, 12, 16}}}));
-  EXPECT_EQ(Tile(image, 24.2f, 0.9f, {0, 0, 40, 16}),
-            (DrawnPieces{{24, 0, {0, 0, 16, 16}}, {40, 0, {0, 0, 16, 16}}, {56, 0, {0, 0, 8, 16}}}));
+  EXPECT_EQ(
+      Tile(image, 24.2f, 0.9f, {0, 0, 40, 16}),
+      (DrawnPieces{{24, 0, {0, 0, 16, 16}}, {40, 0, {0, 0, 16, 16}}, {56, 0, {0, 0, 8, 16}}}));
   EXPECT_EQ(Tile(image, -3.5f, 0, {2, -4, 5, 18}),
             (DrawnPieces{{-3, 0, {2, 12, 5, 4}}, {-3, 4, {2, 0, 5, 14}}}));
 }

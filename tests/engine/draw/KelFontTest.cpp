@@ -1,7 +1,6 @@
-#include "engine/draw/KelFont.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/draw/KelFont.h"
 #include "engine/draw/Pictures.h"
 #include "engine/draw/RecordingContext.h"
 #include "math/Point.h"
@@ -51,8 +50,8 @@ TEST(KelFont, RefusesAMalformedImage) {
 
 TEST(KelFont, FallsBackToALookAlikeAndThenTheLowLine) {
   const KelFont font = FontOf(u"a\u2212\u2019\u3000\uFF21\uFF3F");
-  const std::pair<char32_t, char16_t> cases[] = {{'a', 'a'},    {'-', 0x2212}, {'\'', 0x2019},
-                                                 {' ', 0x3000}, {'A', 0xFF21}, {'z', 0xFF3F},
+  const std::pair<char32_t, char16_t> cases[] = {{'a', 'a'},       {'-', 0x2212}, {'\'', 0x2019},
+                                                 {' ', 0x3000},    {'A', 0xFF21}, {'z', 0xFF3F},
                                                  {0x10061, 0xFF3F}};
   for (const auto& [wanted, shown] : cases) EXPECT_EQ(font.GetGlyph(wanted).Character, shown);
   EXPECT_EQ(FontOf(u"\uFF3F_").GetGlyph('z').Character, '_');
@@ -62,7 +61,10 @@ TEST(KelFont, SkipsACharacterThatItCannotShow) {
   KelFont font = FontOf(u"ab");
   font.Spacing = -1;
   RecordingContext context;
-  font.DrawString("a- é\xFF" "b", context, 0, 0, 0, KelColor::White, 1);
+  font.DrawString(
+      "a- é\xFF"
+      "b",
+      context, 0, 0, 0, KelColor::White, 1);
   EXPECT_EQ(context.Pieces, (DrawnPieces{{0, 0, {0, 0, 5, 10}}, {4, 0, {5, 0, 5, 10}}}));
 }
 
@@ -81,13 +83,21 @@ TEST(KelFont, DrawsAtWholePixelsWhatItMeasures) {
 
   RecordingContext context;
   context.DrawText(text, font, 10.7f, 20, 0, KelColor::White, 1.25f);
-  EXPECT_EQ(context.Pieces,
-            (DrawnPieces{{10, 20, {0, 0, 5, 10}}, {18, 20, {5, 0, 5, 10}}, {10, 46, {5, 0, 5, 10}}}));
+  EXPECT_EQ(
+      context.Pieces,
+      (DrawnPieces{{10, 20, {0, 0, 5, 10}}, {18, 20, {5, 0, 5, 10}}, {10, 46, {5, 0, 5, 10}}}));
 }
 
 TEST(KelFont, TightensGlyphsToTheirInk) {
-  const auto image = ImageOf({"...w...." "........" "w......." "...w....",  //
-                              "....w..." "........" "........" "........"});
+  const auto image =
+      ImageOf({"...w...."
+               "........"
+               "w......."
+               "...w....",  //
+               "....w..."
+               "........"
+               "........"
+               "........"});
   image->CachePlatformColorData();
   const std::vector<KelFontGlyph> glyphs{
       {'a', 0, 0, 8, 2}, {'b', 8, 0, 8, 2}, {'c', 16, 0, 8, 2}, {'d', 24, 0, 8, 2}};
@@ -101,8 +111,8 @@ TEST(KelFont, TightensGlyphsToTheirInk) {
 
 TEST(KelFixedWidthFont, HasItsBuiltInLayout) {
   const KelFixedWidthFont font(std::make_shared<KelImage>(256, 32));
-  const std::pair<char, Point> cases[] = {{'A', {0, 0}},   {'z', {200, 0}}, {'9', {72, 8}},
-                                          {'.', {80, 8}},  {'?', {120, 8}}, {'-', {136, 8}},
+  const std::pair<char, Point> cases[] = {{'A', {0, 0}},   {'z', {200, 0}},  {'9', {72, 8}},
+                                          {'.', {80, 8}},  {'?', {120, 8}},  {'-', {136, 8}},
                                           {'%', {152, 8}}, {' ', {248, 24}}, {'#', {248, 24}}};
   for (const auto& [c, corner] : cases) {
     EXPECT_EQ(Point(font.GetGlyph(c).X, font.GetGlyph(c).Y), corner) << c;

@@ -1,10 +1,9 @@
-#include "engine/draw/KelImage.h"
-
 #include <gmock/gmock.h>
 
 #include <sstream>
 
 #include "engine/draw/KelDummyImage.h"
+#include "engine/draw/KelImage.h"
 #include "engine/draw/KelImageGen.h"
 #include "engine/draw/KelMask.h"
 #include "engine/draw/KelRenderTarget.h"

@@ -1,7 +1,6 @@
-#include "engine/draw/QuadBatch.h"
-
 #include "engine/draw/BatchFixture.h"
 #include "engine/draw/KelShader.h"
+#include "engine/draw/QuadBatch.h"
 #include "engine/draw/QuadObject.h"
 
 namespace Kelvane {

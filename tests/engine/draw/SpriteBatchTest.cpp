@@ -1,8 +1,7 @@
-#include "engine/draw/SpriteBatch.h"
-
 #include <numbers>
 
 #include "engine/draw/BatchFixture.h"
+#include "engine/draw/SpriteBatch.h"
 #include "engine/draw/SpriteBatchTemplate.h"
 
 namespace Kelvane {
