@@ -40,8 +40,8 @@ class GameStateStack {
   GameStateStack() = default;
   ~GameStateStack() = default;
 
-  /// Advances the outgoing state's transition, then updates the current state.
-  void UpdateGameStates(float secondsElapsed, bool paused);
+  /// Advances the outgoing state's transition, and stops that state when it is over.
+  void UpdateTransition(float secondsElapsed);
   /// Drops every state without stopping it.
   void ReleaseGameStates();
 
