@@ -9,7 +9,9 @@
 #include "engine/draw/KelUI.h"
 #include "engine/draw/SpriteBatch.h"
 #include "engine/input/KelInputManager.h"
+#include "engine/input/PlatformMouseHandler.h"
 #include "engine/storage/KelSaveState.h"
+#include "host/Input.h"
 #include "host/Log.h"
 #include "host/TextPrompt.h"
 
@@ -78,6 +80,10 @@ void PlatformHost::StartGame(std::unique_ptr<KelGame> newGame) {
 
 void PlatformHost::OnFrame() {
   if (quit || !game) return;
+  if (MouseHandler) {
+    for (const auto& event : Host::Input::Get().GetPointerEvents())
+      MouseHandler->OnPointerEvent(event);
+  }
   FollowScreenChange();
   const float seconds = Host::Device::Get().FrameSeconds;
   if (hibernateSeconds > 0) {
