@@ -8,12 +8,12 @@
 namespace Kelvane {
 namespace {
 
-/// One of the nine pieces of an area whose top-left corner and middle size `middle` gives.
-Rectangle Piece(int column, int row, const Rectangle& middle, int cornerWidth, int cornerHeight) {
-  const std::array lefts{0, cornerWidth, cornerWidth + middle.Width};
-  const std::array tops{0, cornerHeight, cornerHeight + middle.Height};
-  return {middle.X + lefts[column], middle.Y + tops[row], column == 1 ? middle.Width : cornerWidth,
-          row == 1 ? middle.Height : cornerHeight};
+/// One of the nine pieces of the area at `origin`, whose centre piece has `origin`'s size.
+Rectangle Piece(int column, int row, const Rectangle& origin, int cornerWidth, int cornerHeight) {
+  const std::array lefts{0, cornerWidth, cornerWidth + origin.Width};
+  const std::array tops{0, cornerHeight, cornerHeight + origin.Height};
+  return {origin.X + lefts[column], origin.Y + tops[row], column == 1 ? origin.Width : cornerWidth,
+          row == 1 ? origin.Height : cornerHeight};
 }
 
 }  // namespace
