@@ -80,7 +80,11 @@ void SimpleStorageManager::DeleteFile(std::string_view filename) {
 }
 
 bool SimpleStorageManager::DirectoryExists(std::string_view path) {
-  return IsFolder(Resolve(path, false));
+  try {
+    return IsFolder(Resolve(path, false));
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 void SimpleStorageManager::CreateDirectory(std::string_view path) {

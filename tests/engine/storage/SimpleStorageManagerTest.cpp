@@ -1,0 +1,134 @@
+#include "engine/storage/SimpleStorageManager.h"
+#include "engine/storage/StorageFixture.h"
+#include "engine/storage/StorageManager.h"
+
+namespace Kelvane {
+namespace {
+
+using testing::ElementsAre;
+using Testing::ReadFile;
+using Testing::WriteFile;
+using StorageTest = Testing::StorageFixture;
+
+TEST_F(StorageTest, SanitisesByCharacterAndStore) {
+  EXPECT_EQ(storage.SanitizeFilename(std::string("a/b\0 #é.omb", 12)), "a_b_ #é.omb");
+  EXPECT_EQ(storage.SanitizeFilename(std::string(79, 'a') + "éé"), std::string(79, 'a') + "é");
+  AppStore::StoreType = EAppStore::WiiU;
+  EXPECT_EQ(storage.SanitizeFilename("My mödel-#2.omb"), "My m_del-_2_omb");
+}
+
+TEST_F(StorageTest, ListsFilesAndFoldersApart) {
+  storage.CreateDirectory("m/sub.vox/deep");
+  Save("m/b.vox", "");
+  Save("m/a.omb", "");
+  EXPECT_THAT(storage.GetFileNames("m"), ElementsAre("a.omb", "b.vox"));
+  EXPECT_THAT(storage.GetFileNames("m", "*.vox"), ElementsAre("b.vox"));
+  EXPECT_THAT(storage.GetDirectoryNames("m"), ElementsAre("sub.vox"));
+  EXPECT_THROW(storage.GetFileNames("gone"), std::system_error);
+  EXPECT_FALSE(storage.FileExists("m"));
+  EXPECT_FALSE(storage.DirectoryExists("m/a.omb"));
+  EXPECT_FALSE(storage.FileExists(std::string(5000, 'x')));
+}
+
+TEST_F(StorageTest, DeletesOnlyWhatWasAskedFor) {
+  WriteFile(folder / "m/a", "");
+  WriteFile(folder / "m/.unfinished-save-12-0", "left by a crash");
+  EXPECT_THROW(storage.DeleteDirectory("m"), std::system_error);
+  EXPECT_THROW(storage.DeleteDirectory("m/a"), std::system_error);
+  EXPECT_THROW(storage.DeleteFile("gone/a"), std::system_error);
+  storage.DeleteFile("m/a");
+  storage.DeleteFile("m/a");
+  EXPECT_THROW(storage.DeleteFile("m"), std::system_error);
+  storage.DeleteDirectory("m");
+  EXPECT_THAT(NamesOnDisk(), ElementsAre());
+  EXPECT_THROW(storage.DeleteDirectory("m"), std::system_error);
+}
+
+TEST_F(StorageTest, RenamesAFolderButNeverOverAnother) {
+  WriteFile(folder / "a/file", "text");
+  storage.CreateDirectory("b");
+  EXPECT_THROW(storage.RenameDirectory("a", "b"), std::system_error);
+  EXPECT_THROW(storage.RenameDirectory("a/file", "c"), std::system_error);
+  storage.RenameDirectory("a", "c");
+  EXPECT_EQ(Load("c/file"), "text");
+}
+
+TEST_F(StorageTest, TheAppsManagerTakesTheStoragePathWhenItIsMade) {
+  Save("a", "");
+  StorageManager::SetStoragePath(folder.GetPath());
+  StorageManager own;
+  StorageManager::SetStoragePath("");
+  EXPECT_TRUE(own.FileExists("a"));
+}
+
+TEST_F(StorageTest, WithoutATableUpdateWritesNothing) {
+  storage.CreateDirectory("m");
+  storage.SaveNumericFileMap();
+  storage.Update(1);
+  EXPECT_THAT(NamesOnDisk(), ElementsAre("m"));
+}
+
+class NumberedStorageTest : public Testing::StorageFixture {
+ protected:
+  NumberedStorageTest() {
+    storage.LoadNumericFileMap();
+    storage.CreateDirectory("Models");
+    Save("Models/cat.omb", "meow");
+  }
+};
+
+TEST_F(NumberedStorageTest, StoresNumbersAndShowsNames) {
+  EXPECT_EQ(ReadFile(folder / "0/1.omb"), "meow");
+  storage.RenameDirectory("Models", "Pets v1.2");
+  EXPECT_THAT(storage.GetDirectoryNames(""), ElementsAre("Pets v1.2"));
+  EXPECT_THAT(storage.GetFileNames("Pets v1.2", "c*"), ElementsAre("cat.omb"));
+  EXPECT_EQ(Load("Pets v1.2/cat.omb"), "meow");
+}
+
+TEST_F(NumberedStorageTest, ANumericNameNeverReachesAnotherEntry) {
+  storage.DeleteFile("Models/1.omb");
+  EXPECT_THROW(storage.DeleteFile("0/cat.omb"), std::system_error);
+  Save("Models/1.omb", "one");
+  EXPECT_EQ(Load("Models/cat.omb"), "meow");
+  EXPECT_THAT(storage.GetFileNames("Models"), ElementsAre("1.omb", "cat.omb"));
+}
+
+TEST_F(NumberedStorageTest, NamesThatWouldBreakTheTableAreRefused) {
+  for (const char* name : {"a\tb", "a\n7\tb", "a\r", "1\t"}) {
+    EXPECT_THROW(Save(name, ""), std::invalid_argument);
+    EXPECT_FALSE(storage.FileExists(name));
+    EXPECT_FALSE(storage.DirectoryExists(name));
+  }
+  storage.Update(0);
+  EXPECT_EQ(ReadFile(folder / "filenames.dat"), "0\tModels\n1\tcat\n");
+}
+
+TEST_F(NumberedStorageTest, ReloadsFromTheTableOrElseItsBackup) {
+  storage.Update(0);
+  storage.LoadNumericFileMap();
+  EXPECT_EQ(Load("Models/cat.omb"), "meow");
+
+  WriteFile(folder / "filenames.dat", "x\tbird\n");
+  EXPECT_THROW(storage.LoadNumericFileMap(), std::invalid_argument);
+  std::filesystem::remove(folder / "filenames.dat");
+  SimpleStorageManager restarted(folder.GetPath());
+  restarted.LoadNumericFileMap();
+  EXPECT_TRUE(restarted.FileExists("Models/cat.omb"));
+}
+
+TEST_F(NumberedStorageTest, ASuppressedOrFailedSaveIsMadeUpForLater) {
+  storage.SetSuppressNumericMapSave(true);
+  storage.Update(1);
+  storage.SetSuppressNumericMapSave(false);
+  RefuseSpaceOn(EAppStore::WiiU);
+  EXPECT_THROW(storage.Update(0.1f), StorageManagerException);
+  EXPECT_NO_THROW(storage.Update(0.1f));
+  EXPECT_THAT(NamesOnDisk(), ElementsAre("0"));
+
+  StorageServices::Reserve = nullptr;
+  storage.Update(1);
+  EXPECT_THAT(NamesOnDisk(), ElementsAre("0", "filenames.dat"));
+}
+
+}  // namespace
+}  // namespace Kelvane
