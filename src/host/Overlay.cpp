@@ -14,7 +14,7 @@
 namespace Kelvane::Host {
 namespace {
 
-constexpr std::string_view kFontSheet = "Textures/04b25";
+constexpr std::string_view kFontSheet = "HostFont";
 
 void ApplyTyping(const Input& input, TextPrompt& prompt) {
   const bool control =

@@ -23,7 +23,7 @@ PromptView::PromptView(TextPrompt& prompt, OverlayCanvas& canvas)
   descriptionLines = font.Wrap(prompt.GetDescription(), innerWidth);
 
   const int lineCount = static_cast<int>(titleLines.size() + descriptionLines.size());
-  const int headHeight = lineCount * (font.GetHeight() + 1) + kPadding;
+  const int headHeight = lineCount * font.GetHeight() + kPadding;
   const int rowHeight = font.GetHeight() + 2 * kPadding;
   panel.Height = headHeight + 2 * rowHeight + 3 * kMargin;
   panel.X = (canvas.GetWidth() - panel.Width) / 2;
@@ -81,7 +81,7 @@ void PromptView::Draw(Vector2 mousePosition, bool showCaret) {
   const auto drawLines = [&](const std::vector<std::string>& lines, Color32 color) {
     for (const std::string& line : lines) {
       canvas.Text(line, field.X, y, color);
-      y += font.GetHeight() + 1;
+      y += font.GetHeight();
     }
   };
   drawLines(titleLines, OverlayColors::Title);

@@ -18,8 +18,11 @@ using Path = std::filesystem::path;
 void BuildTextures(const Path& assets, const Path& content) {
   const Palette palette = ReadPalette(ReadSource(assets / "palette.txt"));
   Pictures sprites = ReadPixelArt(ReadSources(assets / "images"), palette);
-  sprites.emplace("04b25-1", DrawFontSheet(ReadSource(assets / "font.txt")));
+  const Picture font = DrawFontSheet(ReadSource(assets / "font.txt"));
+  sprites.emplace("04b25-1", font);
   WriteSpriteSheet(PackSprites(sprites), "Interface", content / "Textures");
+  // The host knows nothing of sprite sheets, so its text prompt gets the font on its own.
+  WriteFile(content / "HostFont.png", EncodePng(font));
 }
 
 void BuildIcon(const Path& assets, const Path& content) {
