@@ -1,0 +1,106 @@
+#include "engine/core/SmallContent.h"
+
+#include <ranges>
+
+#include "host/ImageCodec.h"
+
+namespace Testing {
+
+using namespace Kelvane;
+
+namespace {
+
+constexpr std::string_view kManifest = R"(<ImageManifest><SpriteSheets><ImageManifestSpriteSheet>
+  <SpriteSheetName>Sheet</SpriteSheetName>
+  <Sprites>
+    <ImageManifestSprite>
+      <ImageName>Red</ImageName><Width>8</Width><Height>8</Height><Animations/>
+    </ImageManifestSprite>
+    <ImageManifestSprite>
+      <ImageName>Green</ImageName><XOffset>8</XOffset><Width>8</Width><Height>8</Height>
+      <SpriteWidth>4</SpriteWidth><SpriteHeight>2</SpriteHeight>
+      <Animations><KelAnimationSequence>
+        <Name>Walk</Name><Frames><int>1</int><int>-2</int></Frames>
+        <FlipVertically>true</FlipVertically>
+      </KelAnimationSequence></Animations>
+      <CoordinateSets><KelAnimationCoordinateSet>
+        <Name>Hand</Name>
+        <Coordinates><KelAnimationCoordinates>
+          <Color><R>255</R><G>0</G><B>0</B><A>255</A></Color>
+          <Coordinates><Point><X>3</X><Y>4</Y></Point></Coordinates>
+        </KelAnimationCoordinates></Coordinates>
+      </KelAnimationCoordinateSet></CoordinateSets>
+    </ImageManifestSprite>
+    <ImageManifestSprite>
+      <ImageName>Block-1</ImageName><XOffset>16</XOffset><Width>16</Width><Height>8</Height>
+    </ImageManifestSprite>
+  </Sprites>
+  <Fonts><ImageManifestFont>
+    <Name>Block</Name><Scale>1</Scale><IsFixedWidth>true</IsFixedWidth>
+    <GlyphWidth>8</GlyphWidth><GlyphHeight>8</GlyphHeight><GlyphsPerRow>2</GlyphsPerRow>
+    <GlyphString>ABÉ</GlyphString>
+  </ImageManifestFont></Fonts>
+</ImageManifestSpriteSheet></SpriteSheets></ImageManifest>)";
+
+Host::Color32 ColorOf(char pixel) {
+  switch (pixel) {
+    case 'r': return {255, 0, 0, 255};
+    case 'g': return {0, 255, 0, 255};
+    case 'w': return {255, 255, 255, 255};
+    case 'm': return {255, 0, 255, 255};
+    default: return {};
+  }
+}
+
+std::string LittleEndian(int value, int size) {
+  std::string bytes;
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
+/// A square wave at half of full scale, as 16-bit mono.
+std::string MakeTone() {
+  constexpr int kRate = TestDevice::SampleRate;
+  std::string samples;
+  for (int i = 0; i < kRate / 10; ++i) samples += LittleEndian(i / 50 % 2 ? 16384 : -16384, 2);
+  const auto size = static_cast<int>(samples.size());
+  return "RIFF" + LittleEndian(36 + size, 4) + "WAVEfmt " + LittleEndian(16, 4) +
+         LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(kRate, 4) +
+         LittleEndian(2 * kRate, 4) + LittleEndian(2, 2) + LittleEndian(16, 2) + "data" +
+         LittleEndian(size, 4) + samples;
+}
+
+}  // namespace
+
+SmallContentFixture::SmallContentFixture() {
+  Options.Width = 200;
+  Options.Height = 100;
+  Options.ContentFolder = content.GetPath();
+  WriteImage("Textures/Sheet.png", std::vector<std::string>(8, "rrrrrrrrggggggggwwwwwwww........"));
+  WriteContent("Textures/ImageManifest.xml", kManifest);
+  for (const char* path : {"Audio/Beep.wav", "Music/First.wav", "Music/Second.wav"}) {
+    WriteContent(path, MakeTone());
+  }
+}
+
+void SmallContentFixture::WriteImage(const std::string& path,
+                                     const std::vector<std::string>& rows) {
+  std::vector<Host::Color32> pixels;
+  for (const std::string& row : rows | std::views::reverse) {
+    for (const char pixel : row) pixels.push_back(ColorOf(pixel));
+  }
+  Host::Texture texture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  texture.SetPixels(pixels);
+  const auto png = Host::EncodePng(texture);
+  WriteContent(path, std::string(png.begin(), png.end()));
+}
+
+void SmallContentFixture::WriteContent(const std::string& path, std::string_view bytes) {
+  WriteFile(content / path, bytes);
+}
+
+KelColor SmallContentFixture::PixelAt(int x, int y) {
+  return KelColor::FromNativeColor(GetDevice().Capture().At(x, y));
+}
+
+}  // namespace Testing
