@@ -118,7 +118,7 @@ void PlatformHost::OnQuit() {
 
 void PlatformHost::Exit() {
   RequireStarted();
-  if (std::exchange(gameKnowsOfExit, true) && exitFrames > 0) return;
+  if (std::exchange(gameKnowsOfExit, true)) return;
   game->Exiting();
   if (ExitScene.empty()) {
     exitFrames = kExitFrames;

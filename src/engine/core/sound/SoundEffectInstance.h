@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/util/ObjectPool.h"
+
 namespace Kelvane {
 
 namespace Host {
@@ -10,7 +12,7 @@ class Voice;
 }  // namespace Host
 
 /// One pooled player of clips. Main thread only.
-class SoundEffectInstance {
+class SoundEffectInstance final : public IInitializable {
  public:
   /// A player at full volume, normal pitch and centre pan, not looping. One is made only when none
   /// is idle. The pool keeps it alive, so it plays on when the caller lets go.
@@ -22,7 +24,7 @@ class SoundEffectInstance {
 
   SoundEffectInstance();
 
-  void Initialize();
+  void Initialize() override;
   /// False once the pool has been released. Such a player stays silent.
   bool IsValid() const { return valid; }
   void SetClip(std::shared_ptr<const Host::AudioClip> clip);
