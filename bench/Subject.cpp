@@ -1,9 +1,10 @@
 #include "bench/Subject.h"
 
 #include <memory>
-#include <stdexcept>
 
+#include "engine/storage/FileStream.h"
 #include "support/voxel/Terrain.h"
+#include "voxel/formats/VoxFileFormat.h"
 
 namespace Bench {
 
@@ -15,7 +16,11 @@ std::shared_ptr<const BlockModel> subject;
 
 }  // namespace
 
-void LoadSubject(const std::string& path) { throw std::runtime_error("Cannot read " + path); }
+void LoadSubject(const std::string& path) {
+  FileStream file(path, FileMode::Read);
+  subject = path.ends_with(".vox") ? VoxFileFormat::ParseVoxFile(file.ReadAllBytes(), false)->Model
+                                   : BlockScene::FromXml(file.ReadAllText(), path)->Model;
+}
 
 BlockModel MakeModel() {
   if (!subject) return Testing::MakeTerrain();

@@ -150,6 +150,18 @@ class BlockModel {
   /// In world space once the model has a mesh. Inverted for a model without filled cells.
   BoundingBox GetUsedBoundingBox() const;
 
+  // The grid as text. A decoder empties the grid, keeping its sides, and clears both texts when it
+  // is done. It throws for a text that is missing, damaged or reaches outside the grid.
+
+  /// Flushes, then fills `BlockDataRLE`.
+  void EncodeData();
+  /// From `BlockDataRLE`, or from `BlockData` when that is missing or empty.
+  void DecodeData();
+  /// The same pair for the legacy form, `BlockData`.
+  void EncodeDataBak();
+  void DecodeDataOld();
+  void ClearBlockTexts();
+
   // The mesh.
 
   /// Applies the pending cells and rebuilds the whole mesh into `meshBuilder`, which the model
