@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace Kelvane {
 
 /// Puts static state back as it was at launch when a run ends: after the game has been destroyed,
@@ -8,7 +11,9 @@ namespace Kelvane {
 ///     const ResetHook resetToggleGroups([] { toggleGroups.clear(); });
 class ResetHook {
  public:
-  explicit ResetHook(void (*reset)()) : reset(reset), next(first) { first = this; }
+  explicit ResetHook(std::function<void()> reset) : reset(std::move(reset)), next(first) {
+    first = this;
+  }
   ResetHook(const ResetHook&) = delete;
   ResetHook& operator=(const ResetHook&) = delete;
 
@@ -19,7 +24,7 @@ class ResetHook {
  private:
   static inline constinit const ResetHook* first = nullptr;
 
-  void (*reset)();
+  std::function<void()> reset;
   const ResetHook* next;
 };
 

@@ -111,6 +111,16 @@ UIElementPtr KelUI::PopActiveInputElement() {
   return ActiveInputUIElement;
 }
 
+void KelUI::RemoveActiveInputElement(const UIElement& element) {
+  auto& stack = stackedActiveInputElements;
+  if (ActiveInputUIElement.get() == &element && !stack.empty()) {
+    PopActiveInputElement();
+    return;
+  }
+  const auto found = std::ranges::find(stack.rbegin(), stack.rend(), &element, &UIElementPtr::get);
+  if (found != stack.rend()) stack.erase(std::next(found).base());
+}
+
 bool KelUI::HandleTouch(const KelTouch& touch) {
   // However the touch ends, its capture must not be left to steal the next touch of that id.
   const ScopeExit endCapture([&] {

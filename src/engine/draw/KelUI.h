@@ -76,6 +76,8 @@ class KelUI final : public ITouchSink {
   void PushActiveInputElement(UIElementPtr element);
   /// Returns the element that is active again. Throws `std::logic_error` if none was pushed.
   UIElementPtr PopActiveInputElement();
+  /// Undoes the latest push of `element`, if any, and leaves the later pushes in force.
+  void RemoveActiveInputElement(const UIElement& element);
 
   /// Goes to the drag that the touch carries, else to its captor, else to the active element.
   bool HandleTouch(const KelTouch& touch) override;

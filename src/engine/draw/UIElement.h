@@ -43,6 +43,8 @@ class UIElement : public std::enable_shared_from_this<UIElement> {
   /// The element's own opacity, which multiplies the inherited one.
   virtual float GetAlpha() const { return alpha; }
   virtual void SetAlpha(float value) { alpha = value; }
+  /// The inherited opacity times the element's own: what its contents are drawn with.
+  float GetContentAlpha() const { return ContentLayout.Alpha * GetAlpha(); }
   bool GetVisible() const { return visible; }
   void SetVisible(bool value);
 
@@ -50,6 +52,17 @@ class UIElement : public std::enable_shared_from_this<UIElement> {
   virtual std::vector<UIElementPtr> GetChildElements() const { return {}; }
 
   // Layout
+
+  void SetAlignment(EHorizontalAlignment horizontal, EVerticalAlignment vertical) {
+    HorizontalAlignment = horizontal;
+    VerticalAlignment = vertical;
+  }
+  void AlignCenter() { SetAlignment(EHorizontalAlignment::Center, EVerticalAlignment::Center); }
+  void AlignStretch() { SetAlignment(EHorizontalAlignment::Stretch, EVerticalAlignment::Stretch); }
+  void SetPadding(float horizontal, float vertical) {
+    HorizontalPadding = horizontal;
+    VerticalPadding = vertical;
+  }
 
   /// Lays the element out in the offered rectangle. `parent` is null for the root.
   virtual void SetLayout(const UILayout& layout, const UIElement* parent);
