@@ -202,3 +202,9 @@ const std::vector<std::string>& TestDevice::GetLog() const { return state->Log.L
 const std::vector<std::string>& TestDevice::GetOpened() const { return state->Opened; }
 
 }  // namespace Testing
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is unloaded, whatever its globals pointed to looks
+/// like a leak, and one that no suppression can name.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
