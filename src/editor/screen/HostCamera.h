@@ -1,0 +1,17 @@
+#pragma once
+
+#include "editor/edit/Carvex.h"
+#include "engine/core/camera/BlockEntityCamera.h"
+#include "host/Camera.h"
+#include "math/MathHelper.h"
+
+namespace Carvex {
+
+/// Makes one of the host's cameras see what the orbit camera sees.
+inline void PlaceHostCamera(Host::Camera& hostCamera, const BlockEntityCamera& camera) {
+  hostCamera.Position = camera.GetPosition();
+  hostCamera.LookAt(camera.GetTargetPosition(), camera.GetUp());
+  hostCamera.FieldOfView = MathHelper::ToDegrees(camera.FieldOfView);
+}
+
+}  // namespace Carvex
