@@ -57,9 +57,14 @@ void OverlayCanvas::Text(std::string_view text, int x, int y, Color32 color) {
   }
 }
 
+void OverlayCanvas::Mark(Rectangle box, Color32 color) {
+  marks.Add(ToScreen(box.X, box.GetBottom()), ToScreen(box.GetRight(), box.Y), color);
+}
+
 void OverlayCanvas::Submit() const {
   boxes.Submit(nullptr);
   letters.Submit(font.GetSheet());
+  marks.Submit(nullptr);
 }
 
 void OverlayCanvas::Quads::Add(const Vector2& lowerLeft, const Vector2& upperRight, Color32 color) {

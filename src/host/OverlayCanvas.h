@@ -11,7 +11,8 @@
 namespace Kelvane::Host {
 
 /// Collects boxes and text for the overlay's layer. Its units are whole multiples of a device
-/// pixel, counted from the top left of the main screen; all text lies above all boxes.
+/// pixel, counted from the top left of the main screen; all text lies above all boxes, and marks
+/// above the text.
 class OverlayCanvas {
  public:
   /// Takes its size from the screen as it is now.
@@ -27,6 +28,7 @@ class OverlayCanvas {
   /// A box with cut corners and an outline.
   void Panel(Rectangle box, Color32 fill, Color32 outline);
   void Text(std::string_view text, int x, int y, Color32 color);
+  void Mark(Rectangle box, Color32 color);
   void Submit() const;
 
  private:
@@ -48,6 +50,7 @@ class OverlayCanvas {
   int height;
   Quads boxes;
   Quads letters;
+  Quads marks;
 };
 
 }  // namespace Kelvane::Host

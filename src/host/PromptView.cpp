@@ -100,7 +100,7 @@ void PromptView::DrawField(bool showCaret) {
   if (prompt.IsAllSelected()) {
     canvas.Fill({x, y - 1, caretX + 1, font.GetHeight() + 2}, OverlayColors::Accent);
   } else if (showCaret) {
-    canvas.Fill({x + caretX, y - 1, 1, font.GetHeight() + 2}, OverlayColors::Title);
+    canvas.Mark({x + caretX, y - 1, 1, font.GetHeight() + 2}, OverlayColors::Title);
   }
   canvas.Text(shown, x, y, OverlayColors::Text);
 }

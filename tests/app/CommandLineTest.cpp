@@ -19,6 +19,8 @@ class CommandLine : public testing::Test {
     Testing::WriteFile(folder / "script",
                        "unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER\n"
                        "export XDG_DATA_HOME=$PWD/data ALSOFT_DRIVERS=null\n"
+                       // The window system's libraries leave memory behind when they are unloaded.
+                       "export ASAN_OPTIONS=detect_leaks=0\n"
                        "export ombrin='" +
                            program.string() + "'\n" + script);
     const std::string command = "cd '" + folder.GetPath().string() + "' && sh script >out 2>err";
