@@ -31,3 +31,10 @@ if(OMBRIN_SANITIZERS)
   # Instrumented code defeats GCC's flow analysis; the release build keeps this warning.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
+
+if(OMBRIN_BUILD_FUZZERS)
+  # Clang 14 and GCC mangle one function of fmt differently, so Debian's library does not link.
+  add_compile_definitions(FMT_HEADER_ONLY)
+  # The build that keeps the code free of warnings is GCC's.
+  add_compile_options(-Wno-error)
+endif()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever is missing from scripts/packages.txt, up to and including the given group.
-# usage: scripts/install-packages.sh run|test|ci
+# usage: scripts/install-packages.sh run|test|ci|fuzz
 set -euo pipefail
 
 mapfile -t wanted < <(awk -v last="[$1]" '

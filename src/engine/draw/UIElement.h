@@ -153,7 +153,7 @@ class UIElement : public std::enable_shared_from_this<UIElement> {
   /// Set by `CaptureTouch` and cleared by `ReleaseTouch` alone, not by the end of the touch.
   bool HaveTouchCapture = false;
   /// Stands for this element in `KelInputManager::WasClicked`.
-  const ClickSender Sender;
+  const ClickSender Sender{};
 
  protected:
   /// Runs `action`, if set, with this element. The action may replace itself or drop the last
