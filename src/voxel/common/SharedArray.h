@@ -38,6 +38,8 @@ class SharedArray {
 
   std::span<const T> Span() const { return *items; }
   std::vector<T> ToVector() const { return *items; }
+  /// The same elements, for a reader that does not know this type.
+  std::shared_ptr<const std::vector<T>> Share() const { return items; }
 
   /// A separate array with the same entries.
   SharedArray Clone() const { return ToVector(); }
