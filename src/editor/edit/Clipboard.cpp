@@ -1,0 +1,69 @@
+#include "editor/edit/Clipboard.h"
+
+#include <utility>
+
+#include "editor/edit/Fills.h"
+#include "editor/edit/PaletteMerge.h"
+#include "engine/util/Utf8.h"
+#include "math/Convert.h"
+
+namespace Carvex {
+namespace {
+
+constexpr int kMaxTextLength = 32;
+constexpr int kTextDepth = 2;
+
+template <typename Visit>
+void ForEachCell(Cell size, Visit visit) {
+  for (int x = 0; x < size.X; ++x) {
+    for (int y = 0; y < size.Y; ++y) {
+      for (int z = 0; z < size.Z; ++z) visit(Cell{x, y, z});
+    }
+  }
+}
+
+void SetClipboard(Workspace& workspace, BlockModel clipboard) {
+  SharePalette(workspace.GetModel(), clipboard);
+  workspace.SetCopyModel(std::move(clipboard));
+}
+
+}  // namespace
+
+void CopyToClipboard(Workspace& workspace, const CellBounds& box) {
+  const BlockGrid& source = workspace.GetModel().Blocks;
+  BlockGrid copy(box.GetSize());
+  ForEachCell(copy.GetSize(), [&](Cell cell) { copy[cell] = source.Get(box.Min + cell); });
+  SetClipboard(workspace, BlockModel(std::move(copy)));
+}
+
+void CutToClipboard(Workspace& workspace, const CellBounds& box) {
+  CopyToClipboard(workspace, box);
+  FillShape(workspace, EShape::Box, box, 0);
+}
+
+bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view text,
+                     std::uint8_t colorIndex) {
+  BlockModel letters =
+      BlockModel::FromText(font, Utf8::Truncate(text, kMaxTextLength), kTextDepth, colorIndex);
+  if (letters.GetUsedBounds().IsEmpty()) return false;
+  letters.ShrinkToUsedArea();
+  SetClipboard(workspace, std::move(letters));
+  return true;
+}
+
+bool AnchorClipboard(Workspace& workspace) {
+  BlockModel* clipboard = workspace.GetCopyModel();
+  if (!clipboard || !MergePalette(workspace.GetModel(), *clipboard)) return false;
+
+  const Vector3 position = clipboard->GetPosition();
+  const Cell origin{FloorToInt(position.X), FloorToInt(position.Y), FloorToInt(position.Z)};
+  workspace.BeginUndo();
+  workspace.WriteCells([&](CellWriter& writer) {
+    ForEachCell(clipboard->GetSize(), [&](Cell cell) {
+      if (const std::uint8_t value = clipboard->Blocks[cell]) writer.Set(origin + cell, value);
+    });
+  });
+  return true;
+}
+
+}  // namespace Carvex

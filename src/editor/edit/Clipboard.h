@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "editor/edit/Workspace.h"
+
+// What fills the workspace's clipboard, and what writes it back into the model. A clipboard made
+// here shares the model's palette.
+
+namespace Carvex {
+
+void CopyToClipboard(Workspace& workspace, const CellBounds& box);
+void CutToClipboard(Workspace& workspace, const CellBounds& box);
+
+/// Spells the first 32 characters in blocks of the palette entry `colorIndex`, two cells thick.
+/// Returns false, and keeps the old clipboard, when that takes no block at all.
+bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view text,
+                     std::uint8_t colorIndex);
+
+/// Writes the clipboard's blocks into the model, at the clipboard's position, as one step of the
+/// history. Those outside the model are dropped. Returns false, and changes nothing, when there is
+/// no clipboard or the palette has no room for its colours.
+[[nodiscard]] bool AnchorClipboard(Workspace& workspace);
+
+}  // namespace Carvex
