@@ -35,6 +35,9 @@ class IStorageManager {
 
   virtual bool DirectoryExists(std::string_view path) = 0;
 
+  /// Whether the entry only points at a file or folder elsewhere. `DeleteFile` removes such a link.
+  virtual bool IsLink(std::string_view /*path*/) { return false; }
+
   /// Creates missing parents too. An existing folder is no error.
   virtual void CreateDirectory(std::string_view path) = 0;
 

@@ -37,6 +37,11 @@ bool IsFolder(const fs::path& path) {
   return fs::is_directory(path, ignored);
 }
 
+bool IsBrokenLink(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_symlink(path, ignored) && !fs::exists(path, ignored);
+}
+
 std::vector<fs::path> GetEntries(const std::string& folder) {
   std::vector<fs::path> entries;
   std::error_code error;
@@ -87,6 +92,11 @@ bool SimpleStorageManager::DirectoryExists(std::string_view path) {
   }
 }
 
+bool SimpleStorageManager::IsLink(std::string_view path) {
+  std::error_code ignored;
+  return fs::is_symlink(Resolve(path, false), ignored);
+}
+
 void SimpleStorageManager::CreateDirectory(std::string_view path) {
   const std::string folder = Resolve(path, true);
   SaveNumericFileMap();
@@ -97,9 +107,11 @@ void SimpleStorageManager::CreateDirectory(std::string_view path) {
 
 void SimpleStorageManager::DeleteDirectory(std::string_view path) {
   const std::string folder = Resolve(path, false);
-  // No listing shows what a crash left behind, so the caller cannot have removed it.
+  // No listing shows broken links or what a crash left behind, so the caller cannot remove them.
   for (const fs::path& entry : GetEntries(folder)) {
-    if (FileStream::IsTemporaryName(entry.filename().native())) unlink(entry.c_str());
+    if (IsBrokenLink(entry) || FileStream::IsTemporaryName(entry.filename().native())) {
+      unlink(entry.c_str());
+    }
   }
   if (rmdir(folder.c_str()) != 0) Fail("delete the folder", folder, errno);
 }

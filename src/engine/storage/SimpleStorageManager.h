@@ -23,6 +23,7 @@ class SimpleStorageManager : public IStorageManager {
   bool FileExists(std::string_view filename) override;
   void DeleteFile(std::string_view filename) override;
   bool DirectoryExists(std::string_view path) override;
+  bool IsLink(std::string_view path) override;
   void CreateDirectory(std::string_view path) override;
   void DeleteDirectory(std::string_view path) override;
   void RenameDirectory(std::string_view path, std::string_view newPath) override;

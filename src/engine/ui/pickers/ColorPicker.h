@@ -30,10 +30,10 @@ class ColorPicker : public VerticalStack {
   void SetColor(std::string_view colorString);
 
   /// In degrees, from 0 to 359.9.
-  void SetHue(float value);
+  void SetHue(float value) { SetComponent(hue, value); }
   /// Both from 0 to 1.
-  void SetSaturation(float value);
-  void SetBrightness(float value);
+  void SetSaturation(float value) { SetComponent(saturation, value); }
+  void SetBrightness(float value) { SetComponent(brightness, value); }
   /// Makes the colour from its hue, saturation and brightness.
   void UpdateRGB();
 
@@ -53,7 +53,8 @@ class ColorPicker : public VerticalStack {
   UIElementPtr BuildHueBar();
   UIElementPtr BuildEditors();
   UIElementPtr BuildBottomRow();
-  void ComponentChanged();
+  void SetComponent(float& component, float value);
+  void PlaceCursors();
   void ShowColor(KelColor color);
   void ExplainEnterRGB();
   std::shared_ptr<ColorPicker> Self();
