@@ -13,14 +13,21 @@ using namespace Quendra;
 namespace {
 
 std::shared_ptr<const BlockModel> subject;
+std::unique_ptr<const BlockScene> savedScene;
 
 }  // namespace
 
 void LoadSubject(const std::string& path) {
   FileStream file(path, FileMode::Read);
-  subject = path.ends_with(".vox") ? VoxFileFormat::ParseVoxFile(file.ReadAllBytes(), false)->Model
-                                   : BlockScene::FromXml(file.ReadAllText(), path)->Model;
+  if (path.ends_with(".vox")) {
+    subject = VoxFileFormat::ParseVoxFile(file.ReadAllBytes(), false)->Model;
+  } else {
+    savedScene = BlockScene::FromXml(file.ReadAllText(), path);
+    subject = savedScene->Model;
+  }
 }
+
+const BlockScene* GetSavedScene() { return savedScene.get(); }
 
 BlockModel MakeModel() {
   if (!subject) return Testing::MakeTerrain();

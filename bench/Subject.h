@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "voxel/BlockModel.h"
+#include "voxel/BlockScene.h"
 
 namespace Bench {
 
@@ -14,6 +14,12 @@ void LoadSubject(const std::string& path);
 
 /// A fresh copy of the subject, without a mesh.
 Quendra::BlockModel MakeModel();
+
+/// The scene around the subject, if that came from a ".omb" file.
+const Quendra::BlockScene* GetSavedScene();
+
+/// Unless empty, the PNG file to which each render case writes the picture that it timed.
+inline std::string ImagePath;
 
 /// For `Apply`: a case reports wall time, in one of these units.
 inline void Milliseconds(benchmark::internal::Benchmark* benchmark) {

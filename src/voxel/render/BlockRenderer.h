@@ -36,6 +36,7 @@ class BlockRenderer : public BlockRendererBase {
   /// Blocks until `IsFinished`; after `AbortRender` that is a matter of milliseconds.
   void WaitUntilFinished();
 
+  /// Also starts the count of passes over.
   void CreateSampleData() override;
 
   /// The newest image, at the size it was rendered; never null. It is not written to again.
