@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "math/Convert.h"
+
 namespace Kelvane {
 
 bool UILayout::ContainsPoint(float x, float y) const {
@@ -16,6 +18,11 @@ bool UILayout::Intersects(const UILayout& other) const {
 bool UILayout::Contains(const UILayout& other) const {
   return Offset.X <= other.Offset.X && other.Right() <= Right() && Offset.Y <= other.Offset.Y &&
          other.Bottom() <= Bottom();
+}
+
+Rectangle UILayout::ToRectangle() const {
+  return {TruncateToInt(Offset.X), TruncateToInt(Offset.Y), TruncateToInt(Width),
+          TruncateToInt(Height)};
 }
 
 std::string UILayout::ToString() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "math/Rectangle.h"
 #include "math/Vector2.h"
 
 namespace Kelvane {
@@ -25,6 +26,8 @@ struct UILayout {
   bool Intersects(const UILayout& other) const;
   bool Contains(const UILayout& other) const;
 
+  /// Each of the four values cut to whole pixels.
+  Rectangle ToRectangle() const;
   std::string ToString() const;
   bool operator==(const UILayout&) const = default;
 

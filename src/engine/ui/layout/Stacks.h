@@ -17,6 +17,8 @@ class StackBase : public ListUIElement {
  private:
   /// Converts between (X, Y) and (along, across), either way.
   Vector2 Orient(Vector2 value) const { return vertical ? Vector2(value.Y, value.X) : value; }
+  /// The length of the line and its breadth.
+  Vector2 MeasureChildren() const;
   bool TakesShare(const UIElement& element) const;
 
   bool vertical;
