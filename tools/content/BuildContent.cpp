@@ -5,6 +5,8 @@
 #include "content/images/FontSheet.h"
 #include "content/images/PixelArt.h"
 #include "content/images/SpriteSheet.h"
+#include "content/models/Sculptor.h"
+#include "content/models/Staging.h"
 #include "content/sound/Score.h"
 #include "content/sound/Synthesizer.h"
 #include "content/sound/Wav.h"
@@ -38,6 +40,18 @@ void RecordScores(const Path& scores, const Path& folder) {
   }
 }
 
+void BuildModels(const Path& models, const Path& folder) {
+  const Glyphs letters = ReadGlyphs(ReadSource(models / "letters.txt"));
+  const Recipe kit = ReadRecipe(ReadSources(models / "kit"));
+  const Path samples = models / "samples";
+  for (const Path& sample : ListSources(samples)) {
+    const Recipe recipe = ReadRecipe(ReadSource(sample), kit);
+    const std::string xml = Stage(Sculpt(recipe, letters), recipe.Staging).ToXml();
+    WriteFile(folder / sample.lexically_relative(samples).replace_extension(".omb"),
+              Bytes(xml.begin(), xml.end()));
+  }
+}
+
 }  // namespace
 
 void BuildContent(const Path& assets, const Path& content) {
@@ -45,6 +59,7 @@ void BuildContent(const Path& assets, const Path& content) {
   BuildIcon(assets, content);
   RecordScores(assets / "sounds", content / "Audio");
   RecordScores(assets / "music", content / "Music");
+  BuildModels(assets / "models", content / "SampleModels");
 }
 
 }  // namespace Content

@@ -38,11 +38,10 @@ std::string Line::TakeWord() {
   return words[next++];
 }
 
-int Line::TakeInteger() {
-  const std::string word = TakeWord();
-  int number = 0;
-  if (!Parse(word, number)) Fail(fmt::format("'{}' is not a whole number", word));
-  return number;
+std::string Line::TakeRest() {
+  std::string text = TakeWord();
+  while (!AtEnd()) text += " " + TakeWord();
+  return text;
 }
 
 std::uint32_t Line::TakeColor() {
@@ -76,6 +75,12 @@ double Line::ToNumber(std::string_view text) const {
   if (!Parse(text, number) || !std::isfinite(number)) {
     Fail(fmt::format("'{}' is not a number", text));
   }
+  return number;
+}
+
+int Line::ToInteger(std::string_view text) const {
+  int number = 0;
+  if (!Parse(text, number)) Fail(fmt::format("'{}' is not a whole number", text));
   return number;
 }
 

@@ -19,7 +19,9 @@ class Line {
   bool Accept(std::string_view word);
   std::string TakeWord();
   double TakeNumber() { return ToNumber(TakeWord()); }
-  int TakeInteger();
+  int TakeInteger() { return ToInteger(TakeWord()); }
+  /// Takes the rest of the line, with one blank between words.
+  std::string TakeRest();
   /// Takes RRGGBB, which is opaque, or RRGGBBAA, as 0xRRGGBBAA.
   std::uint32_t TakeColor();
   /// Takes the rest of the line, cut at every word that ends in a comma.
@@ -27,6 +29,7 @@ class Line {
   void ExpectEnd() const;
 
   double ToNumber(std::string_view text) const;
+  int ToInteger(std::string_view text) const;
   [[noreturn]] void Fail(std::string_view message) const;
 
  private:

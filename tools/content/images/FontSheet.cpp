@@ -20,8 +20,6 @@ constexpr int kGlyphRows = 9;
 constexpr int kCellHeight = kGlyphRows + 3;
 constexpr int kSheetWidth = 126;
 
-using Glyphs = std::map<char, Picture>;
-
 void AddRow(Picture& glyph, Line& line) {
   std::vector<Color> row;
   for (const char mark : line.TakeWord()) {
@@ -35,7 +33,19 @@ void AddRow(Picture& glyph, Line& line) {
   glyph.AddRow(row);
 }
 
-Glyphs ReadGlyphs(Source& source) {
+Picture DrawCell(const Glyphs& glyphs, char character) {
+  if (!glyphs.contains(character)) {
+    throw std::runtime_error(fmt::format("The font has no '{}'", character));
+  }
+  const Picture glyph = Outline(glyphs.at(character), kHalo, Corners::Filled);
+  Picture cell(glyph.GetWidth(), kCellHeight);
+  cell.Paste(glyph, 0, 1);
+  return cell;
+}
+
+}  // namespace
+
+Glyphs ReadGlyphs(Source source) {
   Glyphs glyphs;
   std::string characters;
   for (Line& line : source) {
@@ -51,20 +61,8 @@ Glyphs ReadGlyphs(Source& source) {
   return glyphs;
 }
 
-Picture DrawCell(const Glyphs& glyphs, char character) {
-  if (!glyphs.contains(character)) {
-    throw std::runtime_error(fmt::format("The font has no '{}'", character));
-  }
-  const Picture glyph = Outline(glyphs.at(character), kHalo, Corners::Filled);
-  Picture cell(glyph.GetWidth(), kCellHeight);
-  cell.Paste(glyph, 0, 1);
-  return cell;
-}
-
-}  // namespace
-
 Picture DrawFontSheet(Source source) {
-  const Glyphs glyphs = ReadGlyphs(source);
+  const Glyphs glyphs = ReadGlyphs(std::move(source));
   Picture sheet;
   const auto addFrameRows = [&](int count) {
     for (int i = 0; i < count; ++i) sheet.AddRow(std::vector(kSheetWidth, kFrame));
