@@ -28,6 +28,22 @@ int GetCastInterval(const RenderSettings& settings) {
   return DivideRoundingUp(settings.RenderAA * settings.RenderAA, casts);
 }
 
+struct Tile {
+  Rectangle Area;
+  /// Empty until the first thread that takes the tile makes room.
+  std::vector<RenderData> Sums;
+};
+
+std::vector<Tile> CutIntoTiles(int width, int height) {
+  std::vector<Tile> tiles;
+  for (int y = 0; y < height; y += kTileSide) {
+    for (int x = 0; x < width; x += kTileSide) {
+      tiles.push_back({{x, y, std::min(kTileSide, width - x), std::min(kTileSide, height - y)}});
+    }
+  }
+  return tiles;
+}
+
 /// A copy that shares neither arrays nor material parameters with `model`.
 BlockModel DeepCopy(const BlockModel& model) {
   BlockModel copy = model.Copy(false);
@@ -47,26 +63,27 @@ BlockModel DeepCopy(const BlockModel& model) {
 struct BlockRenderer::Job {
   /// Adds a batch to the sums. Returns false when an abort cut it short.
   bool Trace(const TileTracer& tracer, const PassBatch& batch, const std::atomic<bool>& aborting) {
-    const int columns = DivideRoundingUp(Width, kTileSide);
     std::atomic<bool> isWhole = true;
-    ParallelFor(columns * DivideRoundingUp(Height, kTileSide), NumThreads, [&](int tile) {
+    ParallelFor(static_cast<int>(Tiles.size()), NumThreads, [&](int i) {
+      auto& [area, sums] = Tiles[i];
       if (aborting) {
         isWhole = false;
-        return;
+      } else {
+        sums.resize(area.Width * area.Height);
+        tracer.Trace(batch, area, sums);
       }
-      const int x = tile % columns * kTileSide;
-      const int y = tile / columns * kTileSide;
-      tracer.Trace(batch, {x, y, std::min(kTileSide, Width - x), std::min(kTileSide, Height - y)},
-                   Sums, Width);
     });
     return isWhole;
   }
 
   RenderImage Resolve(int passes) const {
     RenderImage image = RenderImage::Blank(Width, Height);
-    ParallelFor(Height, NumThreads, [&](int y) {
-      const std::size_t row = static_cast<std::size_t>(Width) * y;
-      for (std::size_t i = row; i < row + Width; ++i) image.Pixels[i] = Sums[i].Resolve(passes);
+    ParallelFor(static_cast<int>(Tiles.size()), NumThreads, [&](int i) {
+      const auto& [area, sums] = Tiles[i];
+      auto sum = sums.begin();
+      for (int y = area.Y; y < area.GetBottom(); ++y) {
+        for (int x = area.X; x < area.GetRight(); ++x) image.At(x, y) = sum++->Resolve(passes);
+      }
     });
     return image;
   }
@@ -78,7 +95,7 @@ struct BlockRenderer::Job {
   std::function<void(int)> SampleAction;
 
   std::vector<PassBatch> Batches;
-  std::vector<RenderData> Sums;
+  std::vector<Tile> Tiles;
   /// While a start waits for the first image. Dropping it releases the start.
   std::optional<std::promise<void>> FirstImage;
 };
@@ -140,6 +157,7 @@ std::unique_ptr<BlockRenderer::Job> BlockRenderer::CreateJob() {
       .Height = RenderHeight,
       .NumThreads = Host::Device::Get().ProcessorCount,
       .SampleAction = SampleAction,
+      .Tiles = CutIntoTiles(RenderWidth, RenderHeight),
   });
 
   std::vector<PassBatch>& batches = job->Batches;
@@ -186,7 +204,6 @@ void BlockRenderer::StartRenderThread(bool waitForImage) {
 
 void BlockRenderer::RenderThreads(Job& job) {
   const TileTracer tracer(job.Scene, job.NumThreads);
-  job.Sums.resize(static_cast<std::size_t>(job.Width) * job.Height);
 
   Clock::time_point nextResolve = Clock::time_point::min();
   for (const PassBatch& batch : job.Batches) {

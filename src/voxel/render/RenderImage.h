@@ -17,6 +17,7 @@ struct RenderImage {
   /// Transparent black.
   static RenderImage Blank(int width, int height);
 
+  KelColor& At(int x, int y) { return Pixels.at(x + static_cast<std::size_t>(Width) * y); }
   KelColor At(int x, int y) const { return Pixels.at(x + static_cast<std::size_t>(Width) * y); }
 
   /// An upright PNG file, alpha included. Throws `std::invalid_argument` for an empty picture.

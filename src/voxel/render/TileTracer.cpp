@@ -76,29 +76,39 @@ TileTracer::TileTracer(const SceneSnapshot& scene, int numThreads)
       bundleLength(std::fmin(std::fmax(scene.AmbientDistance, 0.0f), RayBundle::MaxLength)),
       grid(scene.Model, scene.Bounds, 2 * CeilToInt(bundleLength) + 4, numThreads) {}
 
-void TileTracer::Trace(const PassBatch& batch, Rectangle tile, std::span<RenderData> sums,
-                       int width) const {
+void TileTracer::Trace(const PassBatch& batch, Rectangle tile, std::span<RenderData> sums) const {
   const auto passes = static_cast<int>(batch.Passes.size());
   BlockModelRayCaster caster = batch.Caster;
+  const auto rayAt = [&](int x, int y) {
+    return caster.GetScreenRay(Vector2(static_cast<float>(x), static_cast<float>(y)) +
+                               batch.PixelOffset);
+  };
+  const bool mayShowBlocks =
+      grid.MayMeet({rayAt(tile.X - 1, tile.Y - 1), rayAt(tile.GetRight(), tile.Y - 1),
+                    rayAt(tile.GetRight(), tile.GetBottom()), rayAt(tile.X - 1, tile.GetBottom())});
 
-  // Find each pixel's surface and its sunlight, and group the surfaces by the way they face.
+  // These are only scratch space, kept to spare each tile the allocations.
+  thread_local std::vector<Ray> rays;
   thread_local std::array<std::vector<LitPoint>, kNormals.size()> groups;
   for (std::vector<LitPoint>& group : groups) group.clear();
+  rays.clear();
   for (int y = tile.Y; y < tile.GetBottom(); ++y) {
-    for (int x = tile.X; x < tile.GetRight(); ++x) {
-      RenderData& sum = sums[x + static_cast<std::size_t>(width) * y];
-      const Vector2 pixel(static_cast<float>(x), static_cast<float>(y));
-      KelColor glass = kNoGlass;
-      std::optional<Surface> surface =
-          FindSurface(caster.GetScreenRay(pixel + batch.PixelOffset), caster, glass);
-      if (!surface) {
-        sum += RenderData::FromColor(GetBackdrop(glass)) * passes;
-        continue;
-      }
-      surface->Color = SeenThrough(glass, surface->Color);
-      std::vector<LitPoint>& group = groups[IndexOf(surface->Normal)];
-      group.emplace_back(AddSunlight(*surface, batch.SunLocation, caster)).Sum = &sum;
+    for (int x = tile.X; x < tile.GetRight(); ++x) rays.push_back(rayAt(x, y));
+  }
+
+  // Find each pixel's surface and its sunlight, and group the surfaces by the way they face.
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    KelColor glass = kNoGlass;
+    std::optional<Surface> surface;
+    if (mayShowBlocks) surface = FindBlock(rays[i], caster, glass);
+    if (!surface) surface = FindGround(rays[i]);
+    if (!surface) {
+      sums[i] += RenderData::FromColor(GetBackdrop(glass)) * passes;
+      continue;
     }
+    surface->Color = SeenThrough(glass, surface->Color);
+    std::vector<LitPoint>& group = groups[IndexOf(surface->Normal)];
+    group.emplace_back(AddSunlight(*surface, batch.SunLocation, caster)).Sum = &sums[i];
   }
 
   // Within a group, all ambient rays of a pass are parallel.
@@ -113,20 +123,22 @@ void TileTracer::Trace(const PassBatch& batch, Rectangle tile, std::span<RenderD
 }
 
 /// Sets `glass` to the mix colour of the glass on the way, if there is any.
-std::optional<TileTracer::Surface> TileTracer::FindSurface(const Ray& ray,
-                                                           BlockModelRayCaster& caster,
-                                                           KelColor& glass) const {
-  if (const std::optional<TraceGrid::Hit> hit = grid.FindFirst(ray, kNoLimit)) {
-    if (hit->Kind == SolidCell) {
-      return Surface{hit->Position, hit->Normal, scene.Model.GetBlockColor(hit->Block)};
-    }
-    const bool stopped = caster.CastRayWithBoundIntersection(ray, kNoLimit);
-    glass = caster.GetMixColor();
-    if (stopped) {
-      return Surface{caster.GetExactPosition(), caster.GetNormal(), caster.GetBlockColor(),
-                     GetEmissiveness(caster.GetMaterial())};
-    }
+std::optional<TileTracer::Surface> TileTracer::FindBlock(const Ray& ray,
+                                                         BlockModelRayCaster& caster,
+                                                         KelColor& glass) const {
+  const std::optional<TraceGrid::Hit> hit = grid.FindFirst(ray, kNoLimit);
+  if (!hit) return std::nullopt;
+  if (hit->Kind == SolidCell) {
+    return Surface{hit->Position, hit->Normal, scene.Model.GetBlockColor(hit->Block)};
   }
+  const bool stopped = caster.CastRayWithBoundIntersection(ray, kNoLimit);
+  glass = caster.GetMixColor();
+  if (!stopped) return std::nullopt;
+  return Surface{caster.GetExactPosition(), caster.GetNormal(), caster.GetBlockColor(),
+                 GetEmissiveness(caster.GetMaterial())};
+}
+
+std::optional<TileTracer::Surface> TileTracer::FindGround(const Ray& ray) const {
   Vector3 position;
   if (!scene.GroundCheck || !scene.GroundCheck(ray, position)) return std::nullopt;
   return Surface{position, Vector3::Up, scene.GroundColor};
@@ -172,7 +184,9 @@ void TileTracer::AddAmbientLight(std::span<LitPoint> points, Vector3 normal,
                                  std::span<const SampleData> passes,
                                  BlockModelRayCaster& caster) const {
   // Points that a bundle could not carry to the model go last, and are left out of the bundles.
-  const auto isNear = [&](const LitPoint& p) { return grid.IsNear(p.Position, bundleLength + 1); };
+  const auto isNear = [&](const LitPoint& p) {
+    return grid.MayReach(p.Position, normal, bundleLength);
+  };
   const std::size_t numNear = std::ranges::partition(points, isNear).begin() - points.begin();
 
   // The last bundle is filled up with repeats.
@@ -188,10 +202,10 @@ void TileTracer::AddAmbientLight(std::span<LitPoint> points, Vector3 normal,
     caster.RandomVector = pass.RandomVector;
     caster.UniformRandom = pass.UniformRandom;
 
-    RayBundle::PerRay<std::uint8_t> met;
+    RayBundle::PerRay<int> met;
     for (std::size_t i = 0; i < points.size(); ++i) {
       if (i < numNear && i % RayBundle::Size == 0) met = bundle.Sweep(starts[i / RayBundle::Size]);
-      std::uint8_t kinds = i < numNear ? met[i % RayBundle::Size] : std::uint8_t{EmptyCell};
+      int kinds = i < numNear ? met[i % RayBundle::Size] : int{EmptyCell};
       if (raysGoOn && kinds == EmptyCell) {
         const Ray rest(points[i].Position + direction * bundleLength, direction);
         const auto hit = grid.FindFirst(rest, scene.AmbientDistance - bundleLength);

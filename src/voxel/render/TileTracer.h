@@ -43,15 +43,16 @@ class TileTracer {
   /// `scene` must outlive the tracer.
   TileTracer(const SceneSnapshot& scene, int numThreads);
 
-  /// Adds the batch's passes to one tile of `sums`, an image that is `width` pixels wide.
-  void Trace(const PassBatch& batch, Rectangle tile, std::span<RenderData> sums, int width) const;
+  /// Adds the batch's passes to the sums of one tile of the image, which run row by row.
+  void Trace(const PassBatch& batch, Rectangle tile, std::span<RenderData> sums) const;
 
  private:
   struct Surface;
   struct LitPoint;
 
-  std::optional<Surface> FindSurface(const Ray& ray, BlockModelRayCaster& caster,
-                                     KelColor& glass) const;
+  std::optional<Surface> FindBlock(const Ray& ray, BlockModelRayCaster& caster,
+                                   KelColor& glass) const;
+  std::optional<Surface> FindGround(const Ray& ray) const;
   KelColor GetBackdrop(KelColor glass) const;
   LitPoint AddSunlight(const Surface& surface, Vector3 sunLocation,
                        BlockModelRayCaster& caster) const;

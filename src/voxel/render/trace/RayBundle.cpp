@@ -50,16 +50,18 @@ RayBundle::RayBundle(const TraceGrid& grid, Vector3 direction, float offset, flo
       maxCrossings(3 + endTime / x.TimePerCell + endTime / y.TimePerCell +
                    endTime / z.TimePerCell) {}
 
-RayBundle::PerRay<std::uint8_t> RayBundle::Sweep(const Points& points) const {
+RayBundle::PerRay<int> RayBundle::Sweep(const Points& points) const {
   PerRay<int> indices{};
   PerRay<int> timesX = x.Start(points.X, indices);
   PerRay<int> timesY = y.Start(points.Y, indices);
   PerRay<int> timesZ = z.Start(points.Z, indices);
 
-  PerRay<std::uint8_t> met;
-  for (int i = 0; i < Size; ++i) met[i] = kinds[indices[i]];
+  PerRay<int> met{};
+  for (int crossing = 0;; ++crossing) {
+#pragma GCC unroll 16
+    for (int i = 0; i < Size; ++i) met[i] |= kinds[indices[i]];
+    if (crossing == maxCrossings) return met;
 
-  for (int crossing = 0; crossing < maxCrossings; ++crossing) {
     // Each ray crosses its nearest boundary, unless that lies beyond its end.
     for (int i = 0; i < Size; ++i) {
       const int xIsFirst = Mask(timesX[i] < timesY[i]) & Mask(timesX[i] < timesZ[i]);
@@ -72,10 +74,7 @@ RayBundle::PerRay<std::uint8_t> RayBundle::Sweep(const Points& points) const {
       timesY[i] += crossesY & y.TimePerCell;
       timesZ[i] += crossesZ & z.TimePerCell;
     }
-#pragma GCC unroll 16
-    for (int i = 0; i < Size; ++i) met[i] |= kinds[indices[i]];
   }
-  return met;
 }
 
 }  // namespace Quendra

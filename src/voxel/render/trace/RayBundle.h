@@ -35,7 +35,7 @@ class RayBundle {
 
   /// For each ray, the joined kinds of all the cells it touches, the one it starts in included.
   /// Nothing is checked: the grid's margin must cover every ray with a cell to spare.
-  PerRay<std::uint8_t> Sweep(const Points& points) const;
+  PerRay<int> Sweep(const Points& points) const;
 
  private:
   /// What the rays share along one axis. Times are fixed-point.

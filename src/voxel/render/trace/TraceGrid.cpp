@@ -28,18 +28,29 @@ std::array<CellKind, 256> ClassifyValues(const BlockModel& model) {
   return kinds;
 }
 
-/// 1 / |d|, but finite, so that a ray parallel to an axis never makes a NaN.
-float Slowness(float direction) { return 1 / std::max(std::abs(direction), 1e-20f); }
+/// 1 / d, but finite, so that a ray parallel to an axis never makes a NaN.
+float Slowness(float direction) { return 1 / (std::abs(direction) < 1e-20f ? 1e-20f : direction); }
+
+float Smallest(Vector3 v) { return std::min(std::min(v.X, v.Y), v.Z); }
+float Largest(Vector3 v) { return std::max(std::max(v.X, v.Y), v.Z); }
+
+/// The slab test: the parameters at which a ray enters and leaves a box.
+inline std::pair<float, float> Clip(Vector3 start, Vector3 slowness, Vector3 low, Vector3 high) {
+  const Vector3 a = (low - start) * slowness;
+  const Vector3 b = (high - start) * slowness;
+  return {Largest({std::min(a.X, b.X), std::min(a.Y, b.Y), std::min(a.Z, b.Z)}),
+          Smallest({std::max(a.X, b.X), std::max(a.Y, b.Y), std::max(a.Z, b.Z)})};
+}
 
 /// One axis of a ray through the grid, mirrored if need be so that the ray runs up it.
 struct WalkAxis {
-  WalkAxis(float position, float direction, int side)
-      : IsMirrored(direction < 0),
+  WalkAxis(float position, float direction, float slowness, int side)
+      : IsMirrored(slowness < 0),
         Flip(IsMirrored ? -1 : 0),
         Offset(IsMirrored ? side : 0),
         Start(IsMirrored ? static_cast<float>(side) - position : position),
         Speed(std::abs(direction)),
-        TimePerCell(Slowness(direction)),
+        TimePerCell(std::abs(slowness)),
         Index(static_cast<int>(Start)) {}
 
   float TimeAt(int boundary) const { return (static_cast<float>(boundary) - Start) * TimePerCell; }
@@ -64,21 +75,6 @@ struct WalkAxis {
   float TimePerCell;
   int Index;
 };
-
-/// The slab test: the parameters at which the ray enters and leaves a box.
-std::pair<float, float> Clip(const Ray& ray, Vector3 low, Vector3 high) {
-  const auto slab = [&](float Vector3::*axis) {
-    const float inverse = std::copysign(Slowness(ray.Direction.*axis), ray.Direction.*axis);
-    const float t1 = (low.*axis - ray.Position.*axis) * inverse;
-    const float t2 = (high.*axis - ray.Position.*axis) * inverse;
-    return std::pair(std::min(t1, t2), std::max(t1, t2));
-  };
-  const auto x = slab(&Vector3::X);
-  const auto y = slab(&Vector3::Y);
-  const auto z = slab(&Vector3::Z);
-  return {std::max(std::max(x.first, y.first), z.first),
-          std::min(std::min(x.second, y.second), z.second)};
-}
 
 }  // namespace
 
@@ -149,29 +145,50 @@ void TraceGrid::MeasureClearance(int octant) {
   }
 }
 
+bool TraceGrid::MayMeet(const std::array<Ray, 4>& edges) const {
+  // Points well along the edges give planes that rounding does not tilt.
+  constexpr float kAlong = 1000;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const Ray& edge = edges[i];
+    const auto toward = [&](std::size_t other) {
+      const Ray& ray = edges[other % edges.size()];
+      return ray.Position - edge.Position + ray.Direction * kAlong;
+    };
+    Vector3 inward = Vector3::Cross(edge.Direction, toward(i + 1));
+    if (Vector3::Dot(inward, toward(i + 2)) < 0) inward = -inward;
+    if (GetExtentAlong(inward, edge.Position) < 0) return false;
+  }
+  return true;
+}
+
 std::optional<TraceGrid::Hit> TraceGrid::FindFirst(const Ray& ray, float maxT) const {
   // Skip to just short of the box. The tests also turn away rays that are not finite.
-  const auto [entry, exit] = Clip(ray, low, high);
+  const Vector3 slowness(Slowness(ray.Direction.X), Slowness(ray.Direction.Y),
+                         Slowness(ray.Direction.Z));
+  const auto [entry, exit] = Clip(ray.Position, slowness, low, high);
   const float skipped = std::max(entry - 0.5f, 0.0f);
   if (!(entry <= exit && exit > 0 && skipped <= maxT)) return std::nullopt;
   const Vector3 start = ray.Position + ray.Direction * skipped;
   if (!IsNear(start, kWalkMargin)) return std::nullopt;
 
   const Vector3 local = start - origin.ToVector3();
-  WalkAxis x(local.X, ray.Direction.X, size.X);
-  WalkAxis y(local.Y, ray.Direction.Y, size.Y);
-  WalkAxis z(local.Z, ray.Direction.Z, size.Z);
+  WalkAxis x(local.X, ray.Direction.X, slowness.X, size.X);
+  WalkAxis y(local.Y, ray.Direction.Y, slowness.Y, size.Y);
+  WalkAxis z(local.Z, ray.Direction.Z, slowness.Z, size.Z);
   const auto& sides = clearance[x.IsMirrored + 2 * y.IsMirrored + 4 * z.IsMirrored];
   const auto currentKind = [&] {
     return kinds[(x.GetGridIndex() * size.Y + y.GetGridIndex()) * size.Z + z.GetGridIndex()];
   };
-  if (currentKind() == SpecialCell) return Hit{.Kind = SpecialCell};
+  const auto currentSide = [&] {
+    return sides[BrickIndex(x.Index >> kBrickShift, y.Index >> kBrickShift,
+                            z.Index >> kBrickShift)];
+  };
+  int side = currentSide();
+  if (side == 0 && currentKind() == SpecialCell) return Hit{.Kind = SpecialCell};
 
-  const float end = std::min(maxT - skipped, Clip({start, ray.Direction}, low, high).second);
+  const float end = std::min(maxT - skipped, Clip(start, slowness, low, high).second);
   while (true) {
     // Leave the empty cube of bricks that starts here or, if there is none, the cell.
-    const int side =
-        sides[BrickIndex(x.Index >> kBrickShift, y.Index >> kBrickShift, z.Index >> kBrickShift)];
     const Cell far = side == 0 ? Cell{x.Index + 1, y.Index + 1, z.Index + 1}
                                : Cell{x.FarSide(side), y.FarSide(side), z.FarSide(side)};
     const float tX = x.TimeAt(far.X);
@@ -193,7 +210,8 @@ std::optional<TraceGrid::Hit> TraceGrid::FindFirst(const Ray& ray, float maxT) c
     y.Index += crossesY;
     z.Index += crossesZ;
 
-    if (const CellKind kind = currentKind()) {
+    side = currentSide();
+    if (const CellKind kind = side == 0 ? currentKind() : EmptyCell) {
       return Hit{origin + Cell{x.GetGridIndex(), y.GetGridIndex(), z.GetGridIndex()},
                  {crossesX ? x.GetNormal() : 0, crossesY ? y.GetNormal() : 0,
                   crossesZ ? z.GetNormal() : 0},

@@ -41,11 +41,14 @@ class TraceGrid {
   /// starts in counts only if special, and then only `Kind` is meaningful.
   std::optional<Hit> FindFirst(const Ray& ray, float maxT) const;
 
-  /// Whether the point is within `distance` of the filled cells' box on every axis.
-  bool IsNear(Vector3 point, float distance) const {
-    return point.X >= low.X - distance && point.X <= high.X + distance &&
-           point.Y >= low.Y - distance && point.Y <= high.Y + distance &&
-           point.Z >= low.Z - distance && point.Z <= high.Z + distance;
+  /// False only if no ray in the pyramid between these four, given in order around it, can meet a
+  /// filled cell.
+  bool MayMeet(const std::array<Ray, 4>& edges) const;
+
+  /// False only if no ray of `length` that leaves a face at `point` can meet a filled cell.
+  bool MayReach(Vector3 point, Vector3 normal, float length) const {
+    constexpr float kRounding = 0.01f;
+    return IsNear(point, length + 1) && GetExtentAlong(normal, point) > kRounding;
   }
 
   /// Model cell `GetOrigin() + c` is entry c · `GetStrides()` of `GetKinds()`.
@@ -54,6 +57,20 @@ class TraceGrid {
   Cell GetStrides() const { return {size.Y * size.Z, size.Z, 1}; }
 
  private:
+  /// Whether the point is within `distance` of the filled cells' box on every axis.
+  bool IsNear(Vector3 point, float distance) const {
+    return point.X >= low.X - distance && point.X <= high.X + distance &&
+           point.Y >= low.Y - distance && point.Y <= high.Y + distance &&
+           point.Z >= low.Z - distance && point.Z <= high.Z + distance;
+  }
+
+  /// How far that box reaches beyond the plane through `point`, in lengths of its normal.
+  float GetExtentAlong(Vector3 normal, Vector3 point) const {
+    const Vector3 corner(normal.X > 0 ? high.X : low.X, normal.Y > 0 ? high.Y : low.Y,
+                         normal.Z > 0 ? high.Z : low.Z);
+    return Vector3::Dot(corner - point, normal);
+  }
+
   void FillSlab(const BlockModel& model, const CellBounds& bounds, int brickX);
   void MeasureClearance(int octant);
   int BrickIndex(int x, int y, int z) const { return (x * bricks.Y + y) * bricks.Z + z; }
