@@ -4,30 +4,19 @@
 #include <stdexcept>
 
 #include "app/Options.h"
-#include "host/Graphics.h"
+#include "editor/game/OmbrinPlatformHost.h"
 #include "platform/MainLoop.h"
 
 namespace {
 
 using namespace Kelvane;
 
-/// Shows an empty screen.
-class BlankScreen final : public Host::Component {
-  void OnStart() override {
-    Host::Graphics::Get().GetMainCamera().BackgroundColor = {38, 42, 56, 255};
-  }
-  void OnFrame() override {}
-  void OnPause(bool) override {}
-  void OnFocus(bool) override {}
-  void OnQuit() override {}
-};
-
 void Run(const Platform::MachineOptions& options) {
   if (!std::filesystem::is_directory(options.ContentFolder)) {
     throw std::runtime_error("the content folder " + options.ContentFolder + " is missing");
   }
   Platform::Machine machine(options);
-  BlankScreen program;
+  Carvex::OmbrinPlatformHost program;
   Platform::RunMainLoop(machine, program);
 }
 

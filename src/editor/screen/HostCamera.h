@@ -3,7 +3,7 @@
 #include "editor/edit/Carvex.h"
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "host/Camera.h"
-#include "math/MathHelper.h"
+#include "engine/util/KelUtil.h"
 
 namespace Carvex {
 
@@ -11,7 +11,7 @@ namespace Carvex {
 inline void PlaceHostCamera(Host::Camera& hostCamera, const BlockEntityCamera& camera) {
   hostCamera.Position = camera.GetPosition();
   hostCamera.LookAt(camera.GetTargetPosition(), camera.GetUp());
-  hostCamera.FieldOfView = MathHelper::ToDegrees(camera.FieldOfView);
+  hostCamera.FieldOfView = KelUtil::ToDegrees(camera.FieldOfView);
 }
 
 }  // namespace Carvex

@@ -25,7 +25,7 @@ void AddBoxAround(VertexColorQuadMeshBuilder& mesh, Vector3 corner, Cell size, K
 }  // namespace
 
 void AddCursorOverlay(VertexColorQuadMeshBuilder& mesh, const Workspace& workspace) {
-  const Vector3 center = workspace.GetCursor().ToVector3() + Uniform(0.5f);
+  const Vector3 center = workspace.GetCursor().GetCenter();
   const float length = 2.0f * workspace.GetModelSize();
   constexpr float kThickness = 0.2f;
 

@@ -27,6 +27,8 @@ struct Cell {
     return {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
   }
 
+  constexpr Vector3 GetCenter() const { return {X + 0.5f, Y + 0.5f, Z + 0.5f}; }
+
   friend constexpr Cell operator+(Cell a, Cell b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
   friend constexpr Cell operator-(Cell a, Cell b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
 

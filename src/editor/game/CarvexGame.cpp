@@ -1,0 +1,114 @@
+#include "editor/game/CarvexGame.h"
+
+#include <memory>
+
+#include "editor/game/InputTable.h"
+#include "editor/screen/Ravadove.h"
+#include "engine/core/content/ImageManifest.h"
+#include "engine/core/scene/KelPixelScene.h"
+#include "engine/draw/KelFont.h"
+#include "engine/draw/KelUI.h"
+#include "engine/input/KelInputManager.h"
+#include "engine/storage/KelSaveState.h"
+#include "engine/storage/Path.h"
+#include "engine/ui/buttons/ImageTouchButton.h"
+#include "engine/ui/buttons/TextTouchButton.h"
+#include "engine/ui/dialogs/AboutDialog.h"
+
+namespace Carvex {
+
+using EditorSettings::IsStore;
+
+CarvexGame::CarvexGame(int screenWidth, int screenHeight) : KelGame3D(screenWidth, screenHeight) {
+  PixelScale = 1;
+}
+
+void CarvexGame::LoadContent() {
+  KelGame3D::LoadContent();
+  KelSaveState::Load();
+  PushScene(std::make_shared<KelPixelScene>());
+
+  LoadImagesAndFont();
+  SetUpToolkit();
+  InputManager->AddDefaultMappings();
+  AddEditorMappings(*InputManager);
+  LoadSounds();
+  PushScene(std::make_shared<KelPixelScene>());
+
+  const auto editor = std::make_shared<Ravadove>();
+  AddGameState(Ravadove::StateName, editor);
+  AddRenderMode(*editor);
+  AddFileSelectors(*editor);
+  SetGameState(Ravadove::StateName);
+}
+
+void CarvexGame::LoadImagesAndFont() {
+  LoadImageManifest(
+      DeserializeXml<ImageManifest>(Path::Combine(DefaultImagePath, "ImageManifest.xml")));
+  SingleWhitePixelImage = GetImage("SingleWhitePixel");
+
+  AddScaledFont("MainFont", "04b25", 1);
+  DefaultFont = GetFont("MainFont");
+  DefaultFont->LineSpacing *= 2;
+  AddFont("UnscaledFont", DefaultFont);
+}
+
+void CarvexGame::SetUpToolkit() {
+  float textWidth = 0;
+  float textHeight = 0;
+  DefaultFont->MeasureString("Yy", KelUI::DefaultScale, textWidth, textHeight);
+  const float padding = 2 * KelUI::DefaultScale;
+  TextTouchButton::DefaultTextHorizontalPadding = textHeight / 2;
+  TextTouchButton::DefaultTextVerticalPadding = padding;
+  ImageTouchButton::DefaultImageHorizontalPadding = padding;
+  ImageTouchButton::DefaultImageVerticalPadding = padding;
+
+  KelUI::DefaultPressedNinePatch = GetImage("ButtonPressed");
+  KelUI::DefaultUnpressedNinePatch = GetImage("ButtonUnpressed");
+  PopupGameState::DefaultPopupNinePatch = GetImage("PopupOutline");
+  AboutDialog::GameNameAndVersion = "Ombrin v2.01\nby " + std::string(Publisher::MakerName);
+}
+
+void CarvexGame::LoadSounds() {
+  AddMusic(EditorSettings::MusicTrack);
+  AddSound("MenuSelect");
+  AddSound("MenuBack");
+}
+
+void CarvexGame::AddRenderMode(Ravadove&) {
+  // TODO(rendermode)
+}
+
+void CarvexGame::AddFileSelectors(Ravadove&) {
+  // TODO(files)
+}
+
+void CarvexGame::Update(float secondsElapsed) {
+  KelGame3D::Update(secondsElapsed);
+  if (InputManager->WasClicked("ToggleUI")) ToggleUI();
+}
+
+void CarvexGame::ToggleUI() {
+  KelUI& ui = GetUserInterface();
+  if (const UIElementPtr root = ui.GetRootUIElement()) {
+    uiBak = root;
+    ui.SetRootUIElement(nullptr);
+  } else {
+    ui.SetRootUIElement(uiBak);
+  }
+}
+
+void CarvexGame::ResizeScreen(int newWidth, int newHeight, bool gameSizeOnly) {
+  KelGame3D::ResizeScreen(newWidth, newHeight, gameSizeOnly);
+  if (!Camera) return;
+  // Picking goes through this camera's lens, which must keep the shape of the window.
+  Camera->ViewportWidth = GetScreenWidth();
+  Camera->ViewportHeight = GetScreenHeight();
+}
+
+void CarvexGame::Exit() {
+  if (!IsStore(EAppStore::WiiU)) KelSaveState::Save();
+  KelGame3D::Exit();
+}
+
+}  // namespace Carvex

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor/context/EditorContext.h"
+#include "editor/edit/Picking.h"
+#include "editor/files/AutoSave.h"
+#include "editor/screen/CommandMenus.h"
+#include "editor/screen/EditorPanels.h"
+#include "editor/screen/MainMenu.h"
+#include "editor/screen/RavadoveGameState.h"
+#include "editor/screen/SecondaryDisplay.h"
+#include "editor/tools/CameraDragArea.h"
+#include "editor/tools/DrawTool.h"
+#include "editor/tools/ModelCommands.h"
+#include "editor/tools/SelectTool.h"
+
+namespace Kelvane {
+class KelScene3D;
+}
+
+namespace Carvex {
+
+/// The editor screen. It owns the workspace, the tools, the commands and the menus, joins them to
+/// each other and to the user's input, and leaves the work to them.
+class Ravadove final : public RavadoveGameState, public EditorContext {
+ public:
+  static constexpr const char* StateName = "Ravadove";
+  static constexpr const char* RenderStateName = "BlockRenderer";
+  static inline Ravadove* Instance = nullptr;
+
+  /// Needs the images, the font and the input table.
+  Ravadove();
+  ~Ravadove() override;
+
+  // The game state
+
+  void Start() override;
+  void Update(float secondsElapsed) override;
+  void Draw3D() override;
+  void Stop() override;
+  /// Acknowledging the error runs `RecoverFromFileError`.
+  std::shared_ptr<InputDialog> ShowFileErrorPopup(const std::exception& exception) override;
+  using RavadoveGameState::ShowFileErrorPopup;
+  BlockModel& GetModel() const override { return workspace.GetModel(); }
+
+  // The context
+
+  Workspace& GetWorkspace() override { return workspace; }
+  EditorGameState& GetScreen() override { return *this; }
+  PaletteInterface& GetPaletteInterface() override { return panels.GetPalette(); }
+  const std::shared_ptr<ColorPicker>& GetColorPicker() override { return colorPicker; }
+  ToolTouchButton& GetColorPickButton() override { return panels.GetColorPickButton(); }
+  EToolMode GetToolMode() override { return panels.GetToolMode(); }
+  const std::shared_ptr<BlockEntityCamera>& GetCamera() override { return Camera; }
+  ECameraMode GetCameraMode() override;
+  Vector3 GetViewRight() override { return cameraDragArea->GetRight(); }
+  void ResetCamera() override;
+  void NewModel(Cell size, bool useExistingPalette = true, bool dontResetAutoSave = false) override;
+  void OpenDocument(std::shared_ptr<BlockScene> document, std::string path) override;
+  void ResetPaletteInterface() override;
+  void StartPaste() override;
+  void ShowColorMenu() override { commandMenus.ShowColorMenu(); }
+  void ResetAutoSave() override { autoSave.Reset(); }
+  void RecoverFromFileError() override { InitiateFileSystemCheck(); }
+
+  // Editing
+
+  EditTool& GetCurrentEditTool();
+  CameraDragArea& GetCameraDragArea() const { return *cameraDragArea; }
+  std::optional<Cell> GetModelBlockPosition(Vector2 screenPosition) const {
+    return Carvex::GetModelBlockPosition(GetModel(), screenPosition);
+  }
+  std::optional<Cell> GetAdjoiningModelBlockPosition(Vector2 screenPosition) const {
+    return Carvex::GetAdjoiningModelBlockPosition(GetModel(), screenPosition);
+  }
+  /// Both say what they did in the info line.
+  void Undo();
+  void Redo();
+  bool AnchorCopyModel() { return selectTool.AnchorCopyModel(); }
+  void Model2x() { Carvex::Model2x(*this); }
+  void NewModelPopup(Cell) {}  // TODO(palette)
+  void ResizeModel() {}        // TODO(palette)
+
+  // Files
+
+  void InitiateFileSystemCheck() {}        // TODO(files)
+  bool CheckFileSystem() { return true; }  // TODO(files)
+  void LoadModel() {}                      // TODO(files)
+  bool LoadModel(const std::string&) { return false; }  // TODO(files)
+  void SaveModel() {}                      // TODO(files)
+  void SaveModelAs() {}                    // TODO(files)
+  void SaveSelection() {}                  // TODO(files)
+  void InsertModel() {}                    // TODO(files)
+  void InsertPng() {}                      // TODO(files)
+  void ImportModel() {}                    // TODO(files)
+  void ExportModelOmb() {}                 // TODO(files)
+  void ExportModelVox() {}                 // TODO(files)
+  void ExportModelFBX() {}                 // TODO(files)
+  void ExportModelPLY() {}                 // TODO(files)
+
+  /// The question whether to take up the last run's auto-saved model, and its two answers.
+  void RestoreAutoSave();
+  void DoAutoSaveRestore();
+  void DontAutoSaveRestore();
+
+  // The palette
+
+  void ShowColorPicker(bool /*addMode*/) {}  // TODO(palette)
+  void EditColor() {}                        // TODO(palette)
+  void DeleteColor() {}                      // TODO(palette)
+  void DeleteUnusedColors() {}               // TODO(palette)
+  void MoveColor(int, int) {}                // TODO(palette)
+  void SortColorsByHSV() {}                  // TODO(palette)
+  void LoadPaletteWithMerge() {}             // TODO(palette)
+  void ExportPalette() {}                    // TODO(palette)
+  void SelectMaterial() {}                   // TODO(palette)
+
+  // Rendering
+
+  /// Hands the document to render mode and goes there. Does nothing where there is no such mode.
+  void StartRender();
+  void BeginRender() { StartRender(); }
+  /// The background and ground colours, for devices without a render mode.
+  void EditBackgroundColors();
+
+  /// The game joins the editor to render mode through these two.
+  std::function<void(std::shared_ptr<BlockScene> document)> SetRenderScene;
+  std::function<UIElementPtr()> MakeBackgroundOptions;
+
+  /// Flipped by a key. The meshes are shaded the same either way.
+  bool DoAmbientOcclusion = true;
+
+ private:
+  void FinishStart();
+  void ShowNewDocument();
+
+  // The steps of a frame, in RavadoveFrame.cpp
+
+  void CheckForAutoSavedModel();
+  void UpdateAutoSave();
+  void FollowToolChange();
+  void ShowBackgroundColor();
+  void SyncCamera();
+  void HandleInput(KelInputManager& input, float secondsElapsed);
+  void HandleScreenCommands(KelInputManager& input);
+  void HandleModelCommands(KelInputManager& input);
+  void HandlePaletteCommands(KelInputManager& input);
+  void Zoom(const KelInputManager& input, float secondsElapsed);
+  void CenterOnCursor();
+  void ShowImageInfo();
+
+  Workspace workspace;
+  AutoSave autoSave;
+  EditorPanels panels{*this};
+  const std::shared_ptr<CameraDragArea> cameraDragArea;
+  const std::shared_ptr<ColorPicker> colorPicker;
+  DrawTool drawTool{*this};
+  SelectTool selectTool{*this};
+  MainMenu mainMenu{*this};
+  CommandMenus commandMenus{*this};
+  /// Only on a device with an upper screen.
+  std::optional<SecondaryDisplay> secondaryDisplay;
+  const std::shared_ptr<KelScene3D> scene;
+
+  EToolMode lastToolMode = EToolMode::Draw;
+  bool needAutoSaveCheck = false;
+  bool showingAutoSaveError = false;
+};
+
+}  // namespace Carvex
