@@ -67,9 +67,8 @@ void EditorPanels::AddPalettePanel() {
 
   palette = column->Add<PaletteInterface>(/*columns=*/4, /*boxSize=*/17);
   palette->SetAlignment(EHorizontalAlignment::Left, EVerticalAlignment::Stretch);
-  palette->DoubleTapAction = palette->HoldAction = [this](const KelGesture&) {
-    context.ShowColorMenu();
-  };
+  palette->DoubleTapAction =
+      palette->HoldAction = [this](const KelGesture&) { context.ShowColorMenu(); };
   palette->GetOverlayMask = [this](int index) { return FindMaterialMark(index); };
 
   screen.AddUpperLeftPanel(column);
@@ -154,9 +153,9 @@ void EditorPanels::AddActionPanel() {
   // A row with no size of its own would take all the room that is offered.
   cameraRow->SetVisible(cameraRow->GetChildCount() > 0);
 
-  column->Add(MakeToolRow({MakeToolButton("DiskSave", "DiskSave"),
-                           MakeToolButton("DiskLoad", "DiskLoad"),
-                           MakeSilentToolButton("ShowDiskMenu", "OptionsMenu")}));
+  column->Add(
+      MakeToolRow({MakeToolButton("DiskSave", "DiskSave"), MakeToolButton("DiskLoad", "DiskLoad"),
+                   MakeSilentToolButton("ShowDiskMenu", "OptionsMenu")}));
 
   imageInfoButton = MakeToolButton("ShowImageInfo", "Info");
   const auto lastRow = column->Add(MakeToolRow({imageInfoButton}));

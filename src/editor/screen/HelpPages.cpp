@@ -79,7 +79,8 @@ UIElementPtr MakeButtonsOverview() {
   if (EditorSettings::NeedsCameraModeButtons()) {
     add("Set camera mode (rotate vs move).", {"CameraRotate", "CameraMove"});
   }
-  if (IsStore(EAppStore::N3DS)) add("Enable/freeze/disable upper screen display", {"ToolModeRender"});
+  if (IsStore(EAppStore::N3DS))
+    add("Enable/freeze/disable upper screen display", {"ToolModeRender"});
   add("Center camera on cursor.", {"CameraCenterCursor"});
   add("Save/Load model.", {"DiskSave", "DiskLoad"});
   add("Open model options menu.", {"OptionsMenu"});

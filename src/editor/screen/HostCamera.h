@@ -2,8 +2,8 @@
 
 #include "editor/edit/Carvex.h"
 #include "engine/core/camera/BlockEntityCamera.h"
-#include "host/Camera.h"
 #include "engine/util/KelUtil.h"
+#include "host/Camera.h"
 
 namespace Carvex {
 

@@ -41,14 +41,15 @@ std::shared_ptr<GameMenu> MainMenu::MakeHelpMenu() {
     return std::make_shared<HelpMenuItem>(screen, caption, text);
   };
   return MakeMenu(
-      screen, {
-                  Closing("Back"),
-                  InPlace("Control Overview", [this] { ShowOverview(); }),
-                  OnlyIf(IsStore(EAppStore::N3DS), page("Performance Tips", HelpPages::Performance)),
-                  OnlyIf(CanRender(), page("About Rendering", HelpPages::Rendering)),
-                  page("How to Resize a Model", HelpPages::Resizing),
-                  OnlyIf(IsStore(EAppStore::WiiU), page("Sharing on Miiverse", HelpPages::Sharing)),
-              });
+      screen,
+      {
+          Closing("Back"),
+          InPlace("Control Overview", [this] { ShowOverview(); }),
+          OnlyIf(IsStore(EAppStore::N3DS), page("Performance Tips", HelpPages::Performance)),
+          OnlyIf(CanRender(), page("About Rendering", HelpPages::Rendering)),
+          page("How to Resize a Model", HelpPages::Resizing),
+          OnlyIf(IsStore(EAppStore::WiiU), page("Sharing on Miiverse", HelpPages::Sharing)),
+      });
 }
 
 std::shared_ptr<OptionsMenu> MainMenu::MakeOptionsMenu() {

@@ -31,6 +31,7 @@ class HelpMenuItem : public GameMenuItem {
 };
 
 /// A menu to be shown as a popup of `screen`. Null items are left out.
-std::shared_ptr<GameMenu> MakeMenu(PopupGameState& screen, std::initializer_list<MenuItemPtr> items);
+std::shared_ptr<GameMenu> MakeMenu(PopupGameState& screen,
+                                   std::initializer_list<MenuItemPtr> items);
 
 }  // namespace Carvex

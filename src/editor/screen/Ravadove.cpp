@@ -137,8 +137,9 @@ void Ravadove::Undo() {
 void Ravadove::Redo() { SetInfoText(workspace.Redo() ? "Redo" : "Nothing to Redo"); }
 
 void Ravadove::RestoreAutoSave() {
-  AskYesNo(*this, "An auto-saved model exists. Do you want to load it?",
-           [this] { DoAutoSaveRestore(); }, [this] { DontAutoSaveRestore(); });
+  AskYesNo(
+      *this, "An auto-saved model exists. Do you want to load it?", [this] { DoAutoSaveRestore(); },
+      [this] { DontAutoSaveRestore(); });
 }
 
 void Ravadove::DoAutoSaveRestore() {

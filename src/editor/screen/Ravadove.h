@@ -87,20 +87,20 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
 
   // Files
 
-  void InitiateFileSystemCheck() {}        // TODO(files)
-  bool CheckFileSystem() { return true; }  // TODO(files)
-  void LoadModel() {}                      // TODO(files)
+  void InitiateFileSystemCheck() {}                     // TODO(files)
+  bool CheckFileSystem() { return true; }               // TODO(files)
+  void LoadModel() {}                                   // TODO(files)
   bool LoadModel(const std::string&) { return false; }  // TODO(files)
-  void SaveModel() {}                      // TODO(files)
-  void SaveModelAs() {}                    // TODO(files)
-  void SaveSelection() {}                  // TODO(files)
-  void InsertModel() {}                    // TODO(files)
-  void InsertPng() {}                      // TODO(files)
-  void ImportModel() {}                    // TODO(files)
-  void ExportModelOmb() {}                 // TODO(files)
-  void ExportModelVox() {}                 // TODO(files)
-  void ExportModelFBX() {}                 // TODO(files)
-  void ExportModelPLY() {}                 // TODO(files)
+  void SaveModel() {}                                   // TODO(files)
+  void SaveModelAs() {}                                 // TODO(files)
+  void SaveSelection() {}                               // TODO(files)
+  void InsertModel() {}                                 // TODO(files)
+  void InsertPng() {}                                   // TODO(files)
+  void ImportModel() {}                                 // TODO(files)
+  void ExportModelOmb() {}                              // TODO(files)
+  void ExportModelVox() {}                              // TODO(files)
+  void ExportModelFBX() {}                              // TODO(files)
+  void ExportModelPLY() {}                              // TODO(files)
 
   /// The question whether to take up the last run's auto-saved model, and its two answers.
   void RestoreAutoSave();

@@ -156,16 +156,15 @@ void Ravadove::HandlePaletteCommands(KelInputManager& input) {
 void Ravadove::Zoom(const KelInputManager& input, float secondsElapsed) {
   float& desired = Camera->DesiredDistance;
   desired -= input.GetAxis("ZoomInOut") * secondsElapsed * kZoomSpeed;
-  desired -= input.GetMouseWheelDelta() * (input.IsDown("ZoomModifier") ? kFastWheelStep : kWheelStep);
+  desired -=
+      input.GetMouseWheelDelta() * (input.IsDown("ZoomModifier") ? kFastWheelStep : kWheelStep);
 
   // The camera's easing alone would never quite arrive.
   if (std::abs(desired - Camera->GetDistance()) < 0.1f) Camera->SetDistance(desired);
   desired = std::clamp(desired, kNearestDistance, kFarthestDistance * workspace.GetModelSize());
 }
 
-void Ravadove::CenterOnCursor() {
-  Camera->SetTargetPosition(workspace.GetCursor().GetCenter());
-}
+void Ravadove::CenterOnCursor() { Camera->SetTargetPosition(workspace.GetCursor().GetCenter()); }
 
 void Ravadove::ShowImageInfo() {
   const std::string& path = workspace.ModelPath;
