@@ -38,8 +38,14 @@ class BlockModelMesh : public testing::Test {
 TEST_F(BlockModelMesh, RebuildGivesThePlainMeshersQuadsInOrder) {
   // Rows shorter than, as long as and longer than the 8 and 64 cells that are scanned at once.
   unsigned seed = 0;
-  for (Cell size : {Cell{0, 0, 0}, {2, 2, 0}, {1, 1, 1}, {5, 4, 7}, {3, 3, 64}, {4, 3, 65},
-                    {3, 4, 139}, {30, 1, 8}}) {
+  for (Cell size : {Cell{0, 0, 0},
+                    {2, 2, 0},
+                    {1, 1, 1},
+                    {5, 4, 7},
+                    {3, 3, 64},
+                    {4, 3, 65},
+                    {3, 4, 139},
+                    {30, 1, 8}}) {
     for (double density : {0.15, 0.6, 0.97, 1.0}) {
       BlockModel model = MakeNoise(size, density, ++seed);
       model.SetAmbientOcclusionStrength(0.75f);
@@ -241,8 +247,10 @@ TEST_F(BlockModelMesh, AColoredCopyHasItsOwnLightAndLeavesTheLiveMeshAlone) {
   const Sun evening(2, 0.1f);
   Sun everywhere;
   everywhere.AmbientBase = 1;
-  EXPECT_TRUE(VisibleQuads(*model.CreateVertexColoredModel(&evening)) == PlainQuads(model, evening));
-  EXPECT_TRUE(VisibleQuads(*model.CreateVertexColoredModel(nullptr)) == PlainQuads(model, everywhere));
+  EXPECT_TRUE(VisibleQuads(*model.CreateVertexColoredModel(&evening)) ==
+              PlainQuads(model, evening));
+  EXPECT_TRUE(VisibleQuads(*model.CreateVertexColoredModel(nullptr)) ==
+              PlainQuads(model, everywhere));
 
   EXPECT_EQ(model.GetNumDegenerateBlocks(), numFreed);
   model.UpdateBlock(1, 1, 1, model.GetBlock(1, 1, 1) ? 0 : 1);
@@ -260,7 +268,8 @@ TEST_F(BlockModelMesh, ATexturedCopyGivesEachFaceATileAndLiesInWorldSpace) {
   EXPECT_EQ(copy->NumQuads, 10);
   EXPECT_EQ(copy->GetMaterial().MainTexture, image->GetTexture());
 
-  // Five tiles of six pixels fit a row, so quad 6, the second cell's +Z face, is the second of row 2.
+  // Five tiles of six pixels fit a row, so quad 6, the second cell's +Z face, is the second of
+  // row 2.
   using Vertex = VertexPositionNormalTexture;
   EXPECT_EQ(copy->GetVertex(24), (Vertex{{12, 0, 1}, {0, 0, 1}, {7 / 32.f, 21 / 32.f}}));
   EXPECT_EQ(copy->GetVertex(26), (Vertex{{11, 1, 1}, {0, 0, 1}, {11 / 32.f, 25 / 32.f}}));

@@ -1,5 +1,3 @@
-#include "voxel/BlockModel.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 
 #include "support/voxel/PlainMesher.h"
 #include "support/voxel/Terrain.h"
+#include "voxel/BlockModel.h"
 
 namespace Quendra {
 namespace {
@@ -49,7 +48,8 @@ TEST(BlockModel, CellKeysRoundTrip) {
 TEST(BlockModel, OnlyGlassIsNotOpaque) {
   using enum ERenderMaterialType;
   BlockModel model(1, 1, 5);
-  model.Materials = {RenderMaterial::Create(None, "Plain"), RenderMaterial::Create(Emissive, "Glow"),
+  model.Materials = {RenderMaterial::Create(None, "Plain"),
+                     RenderMaterial::Create(Emissive, "Glow"),
                      RenderMaterial::Create(Transparent, "Glass")};
   model.PaletteMaterials = {0, 1, 2, 3};
   for (int z = 0; z < 5; ++z) model.Blocks.Set({0, 0, z}, z);
@@ -101,18 +101,42 @@ struct Transform {
 const Transform kTransforms[] = {
     {"Resize", [](BlockModel& m) { m.Resize(5, 2, 7); }, {5, 2, 7}, [](Cell c) { return c; }},
     {"Crop", [](BlockModel& m) { m.Resize(2, 6, 3); }, {2, 6, 3}, [](Cell c) { return c; }},
-    {"Scale", [](BlockModel& m) { m.Scale(3); }, {9, 12, 15},
-     [](Cell c) { return Cell{c.X / 3, c.Y / 3, c.Z / 3}; }},
-    {"RotateRight", [](BlockModel& m) { m.RotateRight(); }, {5, 4, 3},
-     [](Cell c) { return Cell{2 - c.Z, c.Y, c.X}; }},
-    {"RotateLeft", [](BlockModel& m) { m.RotateLeft(); }, {5, 4, 3},
-     [](Cell c) { return Cell{c.Z, c.Y, 4 - c.X}; }},
-    {"MirrorX", [](BlockModel& m) { m.MirrorX(); }, {3, 4, 5},
-     [](Cell c) { return Cell{2 - c.X, c.Y, c.Z}; }},
-    {"MirrorY", [](BlockModel& m) { m.MirrorY(); }, {3, 4, 5},
-     [](Cell c) { return Cell{c.X, 3 - c.Y, c.Z}; }},
-    {"MirrorZ", [](BlockModel& m) { m.MirrorZ(); }, {3, 4, 5},
-     [](Cell c) { return Cell{c.X, c.Y, 4 - c.Z}; }},
+    {"Scale",
+     [](BlockModel& m) { m.Scale(3); },
+     {9, 12, 15},
+     [](Cell c) {
+       return Cell{c.X / 3, c.Y / 3, c.Z / 3};
+     }},
+    {"RotateRight",
+     [](BlockModel& m) { m.RotateRight(); },
+     {5, 4, 3},
+     [](Cell c) {
+       return Cell{2 - c.Z, c.Y, c.X};
+     }},
+    {"RotateLeft",
+     [](BlockModel& m) { m.RotateLeft(); },
+     {5, 4, 3},
+     [](Cell c) {
+       return Cell{c.Z, c.Y, 4 - c.X};
+     }},
+    {"MirrorX",
+     [](BlockModel& m) { m.MirrorX(); },
+     {3, 4, 5},
+     [](Cell c) {
+       return Cell{2 - c.X, c.Y, c.Z};
+     }},
+    {"MirrorY",
+     [](BlockModel& m) { m.MirrorY(); },
+     {3, 4, 5},
+     [](Cell c) {
+       return Cell{c.X, 3 - c.Y, c.Z};
+     }},
+    {"MirrorZ",
+     [](BlockModel& m) { m.MirrorZ(); },
+     {3, 4, 5},
+     [](Cell c) {
+       return Cell{c.X, c.Y, 4 - c.Z};
+     }},
 };
 
 TEST(BlockModel, TransformsMoveEveryCellIncludingAPendingOne) {

@@ -1,6 +1,6 @@
-#include "voxel/RenderMaterial.h"
-
 #include <gtest/gtest.h>
+
+#include "voxel/RenderMaterial.h"
 
 namespace Quendra {
 namespace {

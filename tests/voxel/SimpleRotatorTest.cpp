@@ -1,8 +1,7 @@
-#include "voxel/SimpleRotator.h"
-
 #include <gtest/gtest.h>
 
 #include "math/Matrix.h"
+#include "voxel/SimpleRotator.h"
 #include "voxel/Sun.h"
 
 namespace Quendra {

@@ -176,7 +176,6 @@ void KelGame::ResumeGame() {
   RequireInputManager().ClearPressed();
 }
 
-
 Rectangle KelGame::GetTitleSafeArea() const {
   const float margin = AppStore::NeedsTitleSafeArea() ? kTitleSafeMargin : 0;
   const int x = TruncateToInt(GetScreenWidth() * margin);

@@ -16,14 +16,14 @@
 #include "engine/core/sound/MusicPlayer.h"
 #include "engine/draw/DrawState.h"
 #include "engine/input/KeyboardInputCallback.h"
+#include "engine/storage/SaveData.h"
+#include "engine/storage/StorageServices.h"
 #include "engine/util/Frame.h"
 #include "engine/util/KelColor.h"
 #include "engine/util/Publisher.h"
 #include "math/Rectangle.h"
 #include "math/Vector2.h"
 #include "math/Vector3.h"
-#include "engine/storage/SaveData.h"
-#include "engine/storage/StorageServices.h"
 
 namespace Kelvane {
 

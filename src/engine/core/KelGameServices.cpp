@@ -91,7 +91,8 @@ bool KelGame::PlayBackgroundMusic(const std::string& musicName, float fadeOutSec
   return MusicEnabled;
 }
 
-std::unique_ptr<Stream> KelGame::OpenSaveFile(std::string_view filename, bool readOnly, bool truncate) {
+std::unique_ptr<Stream> KelGame::OpenSaveFile(std::string_view filename, bool readOnly,
+                                              bool truncate) {
   return StorageServices::RequireManager().OpenSaveFile(filename, readOnly, truncate);
 }
 

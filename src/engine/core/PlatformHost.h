@@ -120,7 +120,8 @@ class PlatformHost : public Host::Component, public ISceneHost, public ContentLo
   // Short cuts to the sprite batch
 
   void DrawImage(const std::shared_ptr<KelImage>& image, float x, float y, float depth,
-                 KelColor color, float scale = 1, SpriteEffects spriteEffects = SpriteEffects::None);
+                 KelColor color, float scale = 1,
+                 SpriteEffects spriteEffects = SpriteEffects::None);
   void DrawImage(const std::shared_ptr<KelImage>& image, float x, float y, float depth,
                  const Rectangle& srcRect, KelColor color, float scale = 1,
                  SpriteEffects spriteEffects = SpriteEffects::None);

@@ -19,7 +19,6 @@ namespace Kelvane {
 int PlatformHost::GetScreenWidth() const { return Host::Device::Get().ScreenWidth; }
 int PlatformHost::GetScreenHeight() const { return Host::Device::Get().ScreenHeight; }
 
-
 int PlatformHost::GetMaxTextureSize() const { return Host::Device::Get().MaxTextureSize; }
 int PlatformHost::GetProcessorCount() const { return Host::Device::Get().ProcessorCount; }
 float PlatformHost::GetMasterVolume() const { return Host::Audio::Get().MasterVolume; }

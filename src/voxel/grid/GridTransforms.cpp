@@ -65,19 +65,23 @@ BlockGrid Scaled(const BlockGrid& grid, int factor) {
   if (factor < 1) throw std::invalid_argument("A grid is scaled by a factor of at least 1");
   const auto [x, y, z] = grid.GetSize();
   return Gathered(grid, {ScaledSide(x, factor), ScaledSide(y, factor), ScaledSide(z, factor)},
-                  [factor](Cell to) { return Cell{to.X / factor, to.Y / factor, to.Z / factor}; });
+                  [factor](Cell to) {
+                    return Cell{to.X / factor, to.Y / factor, to.Z / factor};
+                  });
 }
 
 BlockGrid RotatedRight(const BlockGrid& grid) {
   const Cell old = grid.GetSize();
-  return Gathered(grid, {old.Z, old.Y, old.X},
-                  [old](Cell to) { return Cell{old.X - 1 - to.Z, to.Y, to.X}; });
+  return Gathered(grid, {old.Z, old.Y, old.X}, [old](Cell to) {
+    return Cell{old.X - 1 - to.Z, to.Y, to.X};
+  });
 }
 
 BlockGrid RotatedLeft(const BlockGrid& grid) {
   const Cell old = grid.GetSize();
-  return Gathered(grid, {old.Z, old.Y, old.X},
-                  [old](Cell to) { return Cell{to.Z, to.Y, old.Z - 1 - to.X}; });
+  return Gathered(grid, {old.Z, old.Y, old.X}, [old](Cell to) {
+    return Cell{to.Z, to.Y, old.Z - 1 - to.X};
+  });
 }
 
 void FlipX(BlockGrid& grid) {

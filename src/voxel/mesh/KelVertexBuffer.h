@@ -34,9 +34,7 @@ class KelVertexBuffer {
   /// Keeps the entries that still fit; new ones are zero.
   void SetSize(int numVertices, int numIndices);
 
-  std::uint16_t GetIndex(int offset) const {
-    return indices.at(offset);
-  }
+  std::uint16_t GetIndex(int offset) const { return indices.at(offset); }
   void SetIndex(int offset, std::uint16_t index) { indices.at(offset) = index; }
 
   T GetVertex(int offset) const;

@@ -24,7 +24,8 @@ class GameStateStackTest : public GameFixture {
 
 TEST_F(GameStateStackTest, ASuspendedStateReturnsWithoutAStartAndAStoppedOneWithOne) {
   game.SetGameState("A");
-  game.PushGameState("B", false, [&] { calls.push_back("resume in " + game.GetCurrentGameStateName()); });
+  game.PushGameState("B", false,
+                     [&] { calls.push_back("resume in " + game.GetCurrentGameStateName()); });
   EXPECT_TRUE(a->Suspended);
   game.PushGameState("C");
   EXPECT_THAT(TakeCalls(), ElementsAre("A.Start", "B.Start", "B.Stop", "C.Start"));

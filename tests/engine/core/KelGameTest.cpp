@@ -157,7 +157,8 @@ TEST_F(KelGameTest, RaysFollowTheCameraAndHitNothingBeforeItsFirstUpdate) {
   EXPECT_LT(Vector3::Distance(center.Direction, {0, 0, 1}), 1e-3f);
   // The view is 45 degrees high and twice as wide.
   const float halfHeight = 12 * std::tan(std::numbers::pi_v<float> / 8);
-  EXPECT_LT(Vector2::Distance(game.GetWorldPosition2D({0, 0}, 2), {-2 * halfHeight, halfHeight}), 0.02f);
+  EXPECT_LT(Vector2::Distance(game.GetWorldPosition2D({0, 0}, 2), {-2 * halfHeight, halfHeight}),
+            0.02f);
   EXPECT_THROW(game.GetWorldPosition({100, 50}, -20), std::runtime_error);
 }
 
@@ -165,7 +166,9 @@ TEST_F(KelGameTest, A2DStateCanHideTheScene) {
   StartGame<KelGame2D>();
   ScriptedState::Calls calls;
   const auto state = ScriptedState::AddCurrent(&calls);
-  state->OnDrawImages = [] { KelGame2D::Instance->GetScene()->DrawRectangle({30, 20, 5, 5}, 0, KelColor::Red); };
+  state->OnDrawImages = [] {
+    KelGame2D::Instance->GetScene()->DrawRectangle({30, 20, 5, 5}, 0, KelColor::Red);
+  };
   Step();
   EXPECT_EQ(PixelAt(30, 20), KelColor::Red);
 

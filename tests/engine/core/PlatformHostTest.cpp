@@ -204,9 +204,11 @@ TEST_F(PlatformHostTest, EachQuadOfAFrameKeepsItsOwnCorners) {
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].Mesh->GetPositions().Values[1], Vector3(200, 100, 0));
   EXPECT_THAT(drawn[2].Mesh->GetPositions().Values,
-              ElementsAre(Vector3(10, 70, 0), Vector3(110, 70, 0), Vector3(110, 20, 0), Vector3(10, 20, 0)));
+              ElementsAre(Vector3(10, 70, 0), Vector3(110, 70, 0), Vector3(110, 20, 0),
+                          Vector3(10, 20, 0)));
   EXPECT_THAT(drawn[2].Mesh->GetUVs().Values,
-              ElementsAre(Vector2(0.05f, 0.7f), Vector2(0.55f, 0.7f), Vector2(0.55f, 0.2f), Vector2(0.05f, 0.2f)));
+              ElementsAre(Vector2(0.05f, 0.7f), Vector2(0.55f, 0.7f), Vector2(0.55f, 0.2f),
+                          Vector2(0.05f, 0.2f)));
 }
 
 TEST_F(PlatformHostTest, StorePagesDependOnTheStore) {

@@ -1,6 +1,6 @@
-#include "engine/core/PlatformSocial.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/core/PlatformSocial.h"
 
 namespace Kelvane {
 namespace {
@@ -49,7 +49,8 @@ TEST(DummyLeaderboardTest, KeepsBoardsInOrderAndMakesUpRows) {
 
   std::vector<std::string> lastRows;
   for (const bool friendsOnly : {false, true}) {
-    leaderboard.GetScores("z", friendsOnly, [&](const auto& rows) { lastRows.push_back(rows.back().ToString()); });
+    leaderboard.GetScores("z", friendsOnly,
+                          [&](const auto& rows) { lastRows.push_back(rows.back().ToString()); });
   }
   EXPECT_THAT(lastRows, ElementsAre("50 User50 4510", "5 User5 4960"));
 }

@@ -47,8 +47,8 @@ std::shared_ptr<TouchButton> UIDriver::FindButton(std::string_view label) const 
       [&](const Button& button) { return button->Name == label; },
       [&](const Button& button) { return std::ranges::count(GetTexts(button), label) > 0; },
       [&](const Button& button) {
-        return image &&
-               std::ranges::count(FindAll<ImageElement>(button), image, &ImageElement::GetImage) > 0;
+        return image && std::ranges::count(FindAll<ImageElement>(button), image,
+                                           &ImageElement::GetImage) > 0;
       },
   };
   const KelUI& ui = GetGame().GetUserInterface();

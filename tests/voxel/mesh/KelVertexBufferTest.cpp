@@ -1,9 +1,9 @@
-#include "voxel/mesh/KelVertexBuffer.h"
-
 #include <gtest/gtest.h>
 
 #include <numbers>
 #include <stdexcept>
+
+#include "voxel/mesh/KelVertexBuffer.h"
 
 namespace Quendra {
 namespace {
@@ -43,8 +43,8 @@ TEST(KelVertexBuffer, RefusesBadOffsetsAndUploadsAfterFreeing) {
 }
 
 TEST(KelVertexBuffer, ATransformTurnsOnlyATexturedVertexsNormal) {
-  const Matrix transform = Matrix::CreateRotationY(std::numbers::pi_v<float> / 2) *
-                           Matrix::CreateTranslation({0, 5, 0});
+  const Matrix transform =
+      Matrix::CreateRotationY(std::numbers::pi_v<float> / 2) * Matrix::CreateTranslation({0, 5, 0});
   VertexColorNormalVertexBuffer colored;
   colored.SetVertex(0, {Vector3::Zero, KelColor::Red, Vector3::UnitZ}, transform);
   EXPECT_EQ(colored.GetVertex(0),

@@ -36,7 +36,8 @@ class QuadMesh : public testing::Test {
     Host::Graphics::Get().BeginFrame();
     mesh.DrawMesh();
     std::vector<std::size_t> counts;
-    for (const auto& drawn : Submissions()) counts.push_back(drawn.Mesh->GetTriangles().Values.size());
+    for (const auto& drawn : Submissions())
+      counts.push_back(drawn.Mesh->GetTriangles().Values.size());
     return counts;
   }
 };

@@ -37,7 +37,8 @@ std::shared_ptr<KelImage> ContentLoader::LoadImage(std::string_view /*imageName*
 
 std::shared_ptr<KelFont> ContentLoader::LoadFont(std::string_view name,
                                                  std::string_view fontPath) const {
-  return MakeNamedFont(fontPath, [&] { return std::make_shared<KelFont>(LoadImage(name, fontPath)); });
+  return MakeNamedFont(fontPath,
+                       [&] { return std::make_shared<KelFont>(LoadImage(name, fontPath)); });
 }
 
 std::shared_ptr<KelSound> ContentLoader::LoadSound(std::string name,

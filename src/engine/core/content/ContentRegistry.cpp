@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/content/FontBuilding.h"
 #include "engine/core/content/ImageManifest.h"
 #include "engine/core/content/ImageRegistry.h"
-#include "engine/core/content/FontBuilding.h"
 #include "engine/core/sound/KelSound.h"
 #include "engine/draw/KelDummyImage.h"
 #include "engine/util/Frame.h"
@@ -151,7 +151,8 @@ std::shared_ptr<KelImage> ContentRegistry::LoadSheetImage(const ImageManifestSpr
     const auto mask =
         GetContentLoader().GetContent(DefaultImagePath + "/" + namePrefix + name + "Mask.bytes");
     if (!image) {
-      image = std::make_shared<KelDummyImage>(sheet.SpriteSheetWidth, sheet.SpriteSheetHeight, false);
+      image =
+          std::make_shared<KelDummyImage>(sheet.SpriteSheetWidth, sheet.SpriteSheetHeight, false);
     }
     image->BitMask = std::make_shared<const std::vector<bool>>(UnpackBits(mask));
   }
@@ -204,9 +205,8 @@ int ContentRegistry::AddScaledFont(const std::string& name, const std::string& b
 
 void ContentRegistry::AddScaledFont(const ImageManifestFont& fontEntry) {
   const std::string key = GetScaledFontName(fontEntry.Name, fontEntry.Scale);
-  const auto font = MakeNamedFont(key, [&] {
-    return std::make_shared<KelFont>(GetImage(key), GetGlyphs(fontEntry));
-  });
+  const auto font = MakeNamedFont(
+      key, [&] { return std::make_shared<KelFont>(GetImage(key), GetGlyphs(fontEntry)); });
   SetScaledSpacing(*font, fontEntry.Scale);
   loadedFonts[key] = AddFont(key, font);
 }

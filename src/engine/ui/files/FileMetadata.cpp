@@ -7,7 +7,8 @@ namespace Kelvane {
 
 int FileMetadata::CompareTo(const FileMetadata& other) const {
   if (IsDirectory != other.IsDirectory) return IsDirectory ? -1 : 1;
-  if (const int order = Text::ToLower(FilePath).compare(Text::ToLower(other.FilePath))) return order;
+  if (const int order = Text::ToLower(FilePath).compare(Text::ToLower(other.FilePath)))
+    return order;
   // As in a dictionary, a small letter comes before its capital.
   return other.FilePath.compare(FilePath);
 }

@@ -18,7 +18,8 @@ void UIElementWrapper::SetLayout(const UILayout& layout, const UIElement* parent
 
   const Vector2 size = GetContentSize();
   if (size.X > 0) {
-    if (HorizontalAlignment == EHorizontalAlignment::Right) fitted.Offset.X += fitted.Width - size.X;
+    if (HorizontalAlignment == EHorizontalAlignment::Right)
+      fitted.Offset.X += fitted.Width - size.X;
     fitted.Width = size.X;
   }
   if (size.Y > 0) {

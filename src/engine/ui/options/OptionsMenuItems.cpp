@@ -156,7 +156,8 @@ void PercentOptionsMenuItem::HandleInput(KelInputManager& inputManager) {
     SetValue(KelUtil::Clamp(GetValue() + change, MinValue, MaxValue));
   };
   if (IsContinuous) {
-    const float tilt = inputManager.GetAxis("MoveLeftRight") + inputManager.GetAxis("LookLeftRight");
+    const float tilt =
+        inputManager.GetAxis("MoveLeftRight") + inputManager.GetAxis("LookLeftRight");
     if (tilt != 0) changeBy(tilt * KelGame::Instance->GetSecondsElapsed() * kPercentPerSecond);
   } else if (const int step = TakeArrowStep(inputManager)) {
     changeBy(static_cast<float>(step) * kPercentStep);

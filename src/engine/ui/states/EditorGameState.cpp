@@ -57,7 +57,8 @@ EditorGameState::EditorGameState()
 
   const auto restore = minimizedDock->Add<UIElementWrapper>();
   restore->SetAlignment(Horizontal::Right, Vertical::Center);
-  restore->MakeChild<ToolTouchButton>(kToggleAction, "MinimizeUI")->SetPadding(scale * 3, scale * 5);
+  restore->MakeChild<ToolTouchButton>(kToggleAction, "MinimizeUI")
+      ->SetPadding(scale * 3, scale * 5);
 }
 
 void EditorGameState::Start() {

@@ -116,7 +116,8 @@ void PopupGameState::ApplyStyle(InputDialog& dialog) {
 
 std::shared_ptr<InputDialog> PopupGameState::ShowPopup(UIElementPtr contents,
                                                        std::vector<DialogInput> inputs) {
-  auto dialog = std::make_shared<InputDialog>(popupNinePatch, std::move(contents), std::move(inputs));
+  auto dialog =
+      std::make_shared<InputDialog>(popupNinePatch, std::move(contents), std::move(inputs));
   ShowPopup(dialog);
   return dialog;
 }

@@ -33,10 +33,10 @@ Vector2 ImageElement::GetContentSize() {
 
 void ImageElement::DrawContents() {
   if (!image) return;
-  KelUI::GetGraphicsContext().DrawImage(
-      image, std::trunc(ContentLayout.Offset.X), std::trunc(ContentLayout.Offset.Y),
-      static_cast<float>(ID), SourceRectangle, Color.MultiplyAlpha(GetContentAlpha()), Scale,
-      SpriteEffects);
+  KelUI::GetGraphicsContext().DrawImage(image, std::trunc(ContentLayout.Offset.X),
+                                        std::trunc(ContentLayout.Offset.Y), static_cast<float>(ID),
+                                        SourceRectangle, Color.MultiplyAlpha(GetContentAlpha()),
+                                        Scale, SpriteEffects);
 }
 
 }  // namespace Kelvane

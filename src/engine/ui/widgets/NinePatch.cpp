@@ -67,7 +67,8 @@ void NinePatch::UpdateContentLayout() {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (row == 1 && column == 1 && !drawCenter) continue;
-      pieces.push_back({Cross(sourceX[column], sourceY[row]), Cross(screenX[column], screenY[row])});
+      pieces.push_back(
+          {Cross(sourceX[column], sourceY[row]), Cross(screenX[column], screenY[row])});
     }
   }
 }

@@ -32,7 +32,8 @@ TEST_F(ContentRegistryTest, AManifestRegistersSpritesAnimationsAndFonts) {
   const auto green = FindImage("Green");
   ASSERT_TRUE(green);
   EXPECT_EQ(green->BaseImage, game.GetImage("Sheet"));
-  EXPECT_EQ(std::tie(green->XOffset, green->Width, green->SpriteWidth, green->SpriteHeight), std::tuple(8, 8, 4, 2));
+  EXPECT_EQ(std::tie(green->XOffset, green->Width, green->SpriteWidth, green->SpriteHeight),
+            std::tuple(8, 8, 4, 2));
 
   EXPECT_FALSE(game.GetAnimations("Red"));
   ASSERT_TRUE(game.GetAnimations("Green") && game.GetAnimationCoordinates("Green"));
@@ -52,7 +53,8 @@ TEST_F(ContentRegistryTest, AManifestRegistersSpritesAnimationsAndFonts) {
 TEST_F(ContentRegistryTest, APrefixNamesImagesSheetsAndMasksButNotSprites) {
   WriteContent("Textures/hdWallsMask.bytes", "\x02\x01");
   game.LoadImageManifest(
-      {.Entries = {{.ImageName = "Missing"}, {.ImageName = "Sheet", .UsedWidth = 5, .UsedHeight = 3}},
+      {.Entries = {{.ImageName = "Missing"},
+                   {.ImageName = "Sheet", .UsedWidth = 5, .UsedHeight = 3}},
        .SpriteSheets = {{.SpriteSheetName = "Walls",
                          .SpriteSheetWidth = 8,
                          .SpriteSheetHeight = 2,
@@ -70,7 +72,8 @@ TEST_F(ContentRegistryTest, APrefixNamesImagesSheetsAndMasksButNotSprites) {
 
 TEST_F(ContentRegistryTest, AManifestThatCannotBeLoadedSaysWhy) {
   const std::pair<void (*)(ImageManifestSpriteSheet&), std::string> faults[] = {
-      {[](auto& sheet) { sheet.SpriteSheetName = "Gone"; }, "Unable to load spritesheet image: Gone"},
+      {[](auto& sheet) { sheet.SpriteSheetName = "Gone"; },
+       "Unable to load spritesheet image: Gone"},
       {[](auto& sheet) { sheet.HasImageMask = true; }, "SheetMask.bytes"},
       {[](auto& sheet) { sheet.Fonts[0].GlyphsPerRow = 0; }, "Block-1: GlyphsPerRow"},
       {[](auto& sheet) { sheet.Fonts[0].IsFixedWidth = false; }, "Block-1"},
@@ -86,8 +89,9 @@ TEST_F(ContentRegistryTest, AManifestThatCannotBeLoadedSaysWhy) {
 TEST_F(ContentRegistryTest, DamagedFilesAreNamed) {
   for (const std::string entry : {"<ImageName>A", "<UsedWidth>3</UsedWidth>",
                                   "<ImageName>A</ImageName><UsedWidth>wide</UsedWidth>"}) {
-    WriteContent("Textures/ImageManifest.xml", "<ImageManifest><Entries><ImageManifestEntry>" + entry +
-                                                   "</ImageManifestEntry></Entries></ImageManifest>");
+    WriteContent("Textures/ImageManifest.xml",
+                 "<ImageManifest><Entries><ImageManifestEntry>" + entry +
+                     "</ImageManifestEntry></Entries></ImageManifest>");
     EXPECT_THAT([&] { ReadManifest(); }, ThrowsAbout("ImageManifest.xml")) << entry;
   }
   WriteContent("Textures/Torn.png", "not a picture");

@@ -25,7 +25,8 @@ TEST(ScreenScaleFitTest, StepsUpUntilTheScreenFitsButKeepsTheMinima) {
 }
 
 TEST(ScreenWatcherTest, AFullScreenIsReportedOnlyOnceItHasTheDisplaysSize) {
-  Host::Device device{.ScreenWidth = 800, .ScreenHeight = 600, .DisplayWidth = 1920, .DisplayHeight = 1080};
+  Host::Device device{
+      .ScreenWidth = 800, .ScreenHeight = 600, .DisplayWidth = 1920, .DisplayHeight = 1080};
   ScreenWatcher watcher;
   EXPECT_FALSE(watcher.Poll(device)) << "the first frame is no change";
   std::swap(device.ScreenWidth, device.ScreenHeight);
