@@ -61,6 +61,11 @@ void PaletteCommands::SetColor(KelColor color) {
 }
 
 void PaletteCommands::ShowColorPicker(bool addMode) {
+  // Said before the picker opens: a popup shown on its "Select" would close with it.
+  if (addMode && Model().Palette.size() >= MaxPaletteColors) {
+    context.GetScreen().ShowContinuePopup(kPaletteFullText);
+    return;
+  }
   ColorPicker& picker = *context.GetColorPicker();
   picker.SetColor(Model().Palette[Selected()]);
   picker.FinishAction = [this, addMode](KelColor color) {
