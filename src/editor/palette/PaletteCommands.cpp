@@ -108,10 +108,7 @@ void PaletteCommands::DeleteUnusedColors(bool keepLastColor) {
     const int last = removal.KeptLastColor ? 0 : removal.Removed.back() - (count - 1);
     ShowPalette(std::min(last, static_cast<int>(Model().Palette.size()) - 1));
   }
-  if (removal.KeptLastColor && keepLastColor) {
-    context.GetPaletteInterface().SelectColorIndex(0);
-    context.GetScreen().ShowContinuePopup(kLastColorText);
-  }
+  if (removal.KeptLastColor && keepLastColor) context.GetScreen().ShowContinuePopup(kLastColorText);
   workspace.UpdateModel();
 }
 

@@ -117,6 +117,8 @@ TEST_F(PaletteCommandsTest, DeletingAUsedColorAsksFirst) {
   TapButton("No");
   EXPECT_THAT(Palette(), ElementsAre(kRed, kGreen, kBlue));
   EXPECT_THAT(Row(3), ElementsAre(1, 2, 3));
+  EXPECT_TRUE(CanUndo());
+  ASSERT_TRUE(GetWorkspace().Redo());
 
   Choose({"ShowColorMenu", "Delete Color", "Yes"});
   EXPECT_THAT(Palette(), ElementsAre(kRed, kBlue));
