@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "editor/context/EditorContext.h"
 #include "editor/edit/Picking.h"
 #include "editor/files/AutoSave.h"
+#include "editor/palette/PaletteCommands.h"
 #include "editor/screen/CommandMenus.h"
 #include "editor/screen/EditorPanels.h"
 #include "editor/screen/MainMenu.h"
@@ -109,15 +111,41 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
 
   // The palette
 
-  void ShowColorPicker(bool /*addMode*/) {}  // TODO(palette)
-  void EditColor() {}                        // TODO(palette)
-  void DeleteColor() {}                      // TODO(palette)
-  void DeleteUnusedColors() {}               // TODO(palette)
-  void MoveColor(int, int) {}                // TODO(palette)
-  void SortColorsByHSV() {}                  // TODO(palette)
-  void LoadPaletteWithMerge() {}             // TODO(palette)
-  void ExportPalette() {}                    // TODO(palette)
-  void SelectMaterial() {}                   // TODO(palette)
+  void AddColor(KelColor color) { paletteCommands.AddColor(color); }
+  void SetColor(KelColor color) { paletteCommands.SetColor(color); }
+  void ShowColorPicker(bool addMode) { paletteCommands.ShowColorPicker(addMode); }
+  void EditColor() { ShowColorPicker(/*addMode=*/false); }
+  void ShowColorMenu(const KelGesture& /*gesture*/) { ShowColorMenu(); }
+  void DeleteColor() { DeleteColor(/*force=*/false, /*keepLastColor=*/true); }
+  void DeleteColor(bool force, bool keepLastColor) { DeleteColor(force, keepLastColor, true); }
+  void DeleteColor(bool force, bool keepLastColor, bool updateModel) {
+    paletteCommands.DeleteColor(force, keepLastColor, updateModel);
+  }
+  void DeleteUnusedColors() { DeleteUnusedColors(/*keepLastColor=*/true); }
+  void DeleteUnusedColors(bool keepLastColor) { paletteCommands.DeleteUnusedColors(keepLastColor); }
+  void MoveColor(int from, int to) { paletteCommands.MoveColor(from, to); }
+  void MoveColorToStart() { MoveColor(GetSelectedValue() - 1, 0); }
+  void SortColorsByHSV() { paletteCommands.SortColorsByHSV(); }
+  static void UpdateColors(BlockModel& model, std::span<const int> inverseIndices) {
+    PaletteCommands::UpdateColors(model, inverseIndices);
+  }
+  void ExportPalette() { paletteCommands.ExportPalette(); }
+  void ExportPaletteWithOverwriteCheck(const std::string& path) {
+    paletteCommands.ExportPaletteWithOverwriteCheck(path);
+  }
+  void ExportPalette(const std::string& path) { paletteCommands.ExportPalette(path); }
+  void LoadPaletteWithMerge() { paletteCommands.LoadPaletteWithMerge(); }
+  void LoadPalette() { paletteCommands.LoadPalette(); }
+  void LoadPaletteWithMerge(const std::string& path) { LoadPalette(path, true); }
+  void LoadPalette(const std::string& path) { LoadPalette(path, false); }
+  void LoadPalette(const std::string& path, bool mergeExisting) {
+    paletteCommands.LoadPalette(path, mergeExisting);
+  }
+  void SelectMaterial() { paletteCommands.SelectMaterial(); }
+  void EditMaterial() { paletteCommands.EditMaterial(); }
+  const std::shared_ptr<Carvex::MaterialListDisplay>& GetMaterialListDisplay() const {
+    return paletteCommands.GetMaterialListDisplay();
+  }
 
   // Rendering
 
@@ -162,6 +190,7 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   SelectTool selectTool{*this};
   MainMenu mainMenu{*this};
   CommandMenus commandMenus{*this};
+  PaletteCommands paletteCommands{*this};
   /// Only on a device with an upper screen.
   std::optional<SecondaryDisplay> secondaryDisplay;
   const std::shared_ptr<KelScene3D> scene;
