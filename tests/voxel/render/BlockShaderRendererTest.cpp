@@ -247,5 +247,56 @@ TEST_F(ShaderRendering, MatchesTheCpuRenderer) {
   }
 }
 
+/// A sample model of the app's own, with its own view and light, at a modest quality.
+TEST_F(ShaderRendering, RendersASampleModelAsTheCpuRendererDoes) {
+  const auto scene = BlockScene::LoadFromContentXml("SampleModels/Scenes/RoomAtNight.omb");
+  ASSERT_TRUE(scene);
+  scene->RenderSettings.RenderAA = 6;
+  scene->RenderSettings.RenderCastAA = 6;
+
+  BlockShaderRenderer renderer;
+  Prepare(renderer, *scene);
+  renderer.StartRender();
+  EXPECT_EQ(DrawAll(renderer), 37);
+  const RenderImage gpu = Read(renderer);
+  const RenderImage cpu = Testing::Render(*scene, kWidth, kHeight);
+  Save(gpu, "ShaderRenderSample");
+  Save(cpu, "CpuRenderSample");
+  EXPECT_LT(Testing::MeanDifference(gpu, cpu), 3);
+}
+
+/// Render mode on a slow device spreads each sample over four frames, a quarter of the image each.
+TEST_F(ShaderRendering, QuartersDrawTheSamePictureAsWholeSamples) {
+  BlockScene scene = MakeLitScene();
+  scene.RenderSettings.RenderAA = 2;
+  BlockShaderRenderer whole;
+  Prepare(whole, scene);
+  whole.StartRender();
+  DrawAll(whole);
+
+  BlockShaderRenderer quartered;
+  Prepare(quartered, scene);
+  quartered.StartRender();
+  const int w = kWidth / 2;
+  const int h = kHeight / 2;
+  const Kelvane::Rectangle quarters[] = {
+      {0, 0, w, h}, {w, 0, kWidth - w, h}, {0, h, w, kHeight - h}, {w, h, kWidth - w, kHeight - h}};
+  for (int frame = 0; !quartered.IsFinished(); ++frame) {
+    GetDevice().StepWith([&] {
+      if (frame % 4 == 0) quartered.StartRenderSample();
+      quartered.UpdateRender(quarters[frame % 4]);
+      if (frame % 4 == 3) quartered.RenderToScreenImage();
+    });
+  }
+  EXPECT_EQ(Read(quartered).Pixels, Read(whole).Pixels);
+
+  // Render mode exports what the image reads back.
+  const auto exported = quartered.GetImage()->GetPlatformColorData();
+  const RenderImage read = Read(quartered);
+  ASSERT_EQ(exported.size(), read.Pixels.size());
+  EXPECT_EQ(exported.front(), read.At(0, kHeight - 1).ToNativeColor());
+  EXPECT_EQ(exported.back(), read.At(kWidth - 1, 0).ToNativeColor());
+}
+
 }  // namespace
 }  // namespace Quendra
