@@ -70,6 +70,11 @@ void BlockShaderRenderer::SetScene(const BlockScene* scene) {
 void BlockShaderRenderer::PackModel(const BlockModel& model) {
   const Cell size = model.GetSize();
   const int largest = std::max({size.X, size.Y, size.Z, 1});
+  // The largest texture holds 16 x 16 slices of 256 cells.
+  if (largest > 256) {
+    throw std::invalid_argument(
+        "The shader renderer cannot draw a model of more than 256 cells a side");
+  }
   modelSize = std::max(64, static_cast<int>(std::bit_ceil(static_cast<unsigned>(largest))));
   if (modelSize > 64) modelSize = 256;
   texSpan = modelSize == 64 ? 8 : 16;

@@ -34,7 +34,8 @@ class BlockShaderRenderer : public BlockRendererBase {
   BlockShaderRenderer(const BlockShaderRenderer&) = delete;
   BlockShaderRenderer& operator=(const BlockShaderRenderer&) = delete;
 
-  /// Packs the scene's model into the model texture. A null scene packs nothing.
+  /// Packs the scene's model into the model texture. A null scene packs nothing. Throws
+  /// `std::invalid_argument` for a model with a side above 256.
   void SetScene(const BlockScene* scene) override;
   void StartRender() override;
   /// The first sample after a start is drawn twice: once to warm up, then for real.

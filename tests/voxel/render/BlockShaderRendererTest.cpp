@@ -154,6 +154,11 @@ TEST_F(ShaderRendering, PacksTheModelIntoSlices) {
     const auto filled = std::ranges::count_if(texels, [](auto t) { return t.A != 0; });
     EXPECT_EQ(filled, 3);
   }
+
+  // Larger models would not fit into the largest texture.
+  BlockScene tooLong = Testing::MakeFramedScene(BlockModel(257, 1, 1));
+  BlockShaderRenderer renderer;
+  EXPECT_THROW(renderer.SetScene(&tooLong), std::invalid_argument);
 }
 
 TEST_F(ShaderRendering, WarmsUpOnceAfterAStartButNotAfterARestart) {
