@@ -269,13 +269,15 @@ void BlockShaderRenderer::UpdateRender() {
 }
 
 void BlockShaderRenderer::UpdateRender(const Rectangle& rectangle) {
-  if (SamplesSoFar >= GetSampleCount() || !renderTarget) {
+  // Without a target the camera would draw onto the screen.
+  const auto target = renderTarget ? renderTarget->GetRenderTexture() : nullptr;
+  if (SamplesSoFar >= GetSampleCount() || !target) {
     hostCamera->Enabled = false;
     hostCamera->Target = nullptr;
     return;
   }
   hostCamera->Enabled = true;
-  hostCamera->Target = renderTarget->GetRenderTexture();
+  hostCamera->Target = target;
   if (!material) return;
   if (!KelGame::Instance)
     throw std::logic_error("The shader renderer draws only in a running game");

@@ -303,5 +303,37 @@ TEST_F(ShaderRendering, QuartersDrawTheSamePictureAsWholeSamples) {
   EXPECT_EQ(exported.back(), read.At(kWidth - 1, 0).ToNativeColor());
 }
 
+TEST_F(ShaderRendering, LogsItsTargetsAndRemakesALostOne) {
+  BlockScene scene = MakeLitScene();
+  scene.RenderSettings.RenderAA = 2;
+  BlockShaderRenderer renderer;
+  Prepare(renderer, scene);
+  renderer.StartRender();
+  const auto& log = GetDevice().GetLog();
+  EXPECT_THAT(log, testing::Contains("*** texSize is: 512"));
+  EXPECT_THAT(log, testing::Contains("**** Shader level: 30"));
+  EXPECT_THAT(log, testing::Contains("**** Render texture format: RgbaFloat"));
+
+  DrawAll(renderer);
+  renderer.GetImage()->Destroy();
+  renderer.RestartRender();
+  GetDevice().StepWith([&] {
+    renderer.StartRenderSample();
+    renderer.UpdateRender();
+    renderer.RenderToScreenImage();
+  });
+  EXPECT_THAT(GetDevice().TakeErrors(), testing::IsEmpty());
+
+  // A target lost during a render is logged, and no sample is drawn onto the screen.
+  renderer.GetImage()->Destroy();
+  GetDevice().StepWith([&] {
+    renderer.StartRenderSample();
+    renderer.StartRenderSample();
+    renderer.UpdateRender();
+  });
+  EXPECT_THAT(GetDevice().TakeErrors(), testing::Contains("**** lost render target"));
+  EXPECT_FALSE(renderer.GetCamera().Enabled);
+}
+
 }  // namespace
 }  // namespace Quendra
