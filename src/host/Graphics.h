@@ -60,7 +60,8 @@ class Graphics {
   /// - "TextureMaterialTextured": texture × vertex colour, blended, with depth;
   /// - "TextureMaterialSolid": opaque vertex colours;
   /// - "TextureMaterialTransparent": blended vertex colours that write no depth;
-  /// - "TextureMaterialUnlit": opaque vertex colours, never lit.
+  /// - "TextureMaterialUnlit": opaque vertex colours, never lit;
+  /// - "TextureMaterialRayTrace": one sample of a ray-traced block model, blended into the last.
   /// Light falls only on meshes that have normals; the others show their colours exactly.
   std::shared_ptr<Material> FindMaterial(std::string_view name);
   /// A new copy of the shared material. Throws `std::invalid_argument` for an unknown name.

@@ -39,6 +39,7 @@ constexpr MaterialKind kKinds[] = {
      .DepthTest = true,
      .DepthWrite = true,
      .Cull = CullMode::Back},
+    {.Name = "TextureMaterialRayTrace", .Shader = "RayTrace", .RenderQueue = kOpaqueQueue},
 };
 
 }  // namespace

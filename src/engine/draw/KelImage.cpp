@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/Graphics.h"
 #include "host/ImageCodec.h"
 #include "host/Log.h"
 
@@ -35,10 +36,17 @@ auto ToOtherLayout(std::span<const Color> pixels, int width, int height) {
   return converted;
 }
 
-std::vector<Color32> ReadBack(const Host::Texture& texture, std::string_view purpose) {
+std::vector<Color32> ReadBack(const std::shared_ptr<Host::Texture>& texture,
+                              std::string_view purpose) {
+  if (!texture) throw std::logic_error("The image has no texture");
   Host::Log(fmt::format("** Reading back pixels{} from a texture of {}x{}", purpose,
-                        texture.GetWidth(), texture.GetHeight()));
-  return texture.GetPixels();
+                        texture->GetWidth(), texture->GetHeight()));
+  const auto target = std::dynamic_pointer_cast<const Host::RenderTexture>(texture);
+  if (!target) return texture->GetPixels();
+  // A render target's pixels live on the device.
+  Host::Texture copy(target->GetWidth(), target->GetHeight(), Host::TextureFormat::RgbaFloat);
+  Host::Graphics::Get().ReadPixels(target, copy);
+  return copy.GetPixels();
 }
 
 std::vector<std::uint8_t> ReadAll(std::istream& stream) {
@@ -119,7 +127,7 @@ std::vector<Color32> KelImage::GetPlatformColorData() const {
   if (platformColorData) return *platformColorData;
   if (BaseImage) return BaseImage->GetPlatformColorData();
   if (data && !texture) return ToOtherLayout<KelColor>(*data, GetActualWidth(), GetActualHeight());
-  return ReadBack(RequireTexture(), "");
+  return ReadBack(GetTexture(), "");
 }
 
 std::vector<KelColor> KelImage::GetData(bool forceCopy) const {
@@ -127,7 +135,7 @@ std::vector<KelColor> KelImage::GetData(bool forceCopy) const {
   // Without a texture or a platform copy, the kept colours are the only pixels there are.
   if (data && (!forceCopy || (!texture && !platformColorData))) return *data;
   return ToOtherLayout<Color32>(
-      platformColorData ? *platformColorData : ReadBack(RequireTexture(), " to transform them"),
+      platformColorData ? *platformColorData : ReadBack(GetTexture(), " to transform them"),
       GetActualWidth(), GetActualHeight());
 }
 
