@@ -1,9 +1,11 @@
 #include "RenderModeFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "editor/screen/Ravadove.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/widgets/ImageElement.h"
 #include "host/Device.h"
 #include "host/ImageCodec.h"
+#include "voxel/render/BlockRendererBase.h"
 
 namespace Testing {
 
@@ -18,8 +21,8 @@ using namespace Carvex;
 
 namespace {
 
-/// Far more than a quick render takes.
-constexpr int kMaxRenderFrames = 60 * 60;
+/// Far more than a quick render takes, even on a busy machine.
+constexpr std::chrono::seconds kMaxRenderTime{60};
 
 }  // namespace
 
@@ -70,12 +73,15 @@ void RenderModeFixture::OpenRenderMode() {
 }
 
 void RenderModeFixture::WaitForRender() {
-  for (int frame = 0; frame < kMaxRenderFrames; ++frame) {
+  // The render thread runs on the wall clock, the frames on their own.
+  const auto giveUp = std::chrono::steady_clock::now() + kMaxRenderTime;
+  while (std::chrono::steady_clock::now() < giveUp) {
     if (!GetRenderMode().IsRendering() && GetRenderMode().GetSuppressRenderFrames() == 0) {
       Settle();
       return;
     }
     Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   FAIL() << "The render did not end";
 }

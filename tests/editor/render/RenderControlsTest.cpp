@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "RenderModeFixture.h"
+#include "editor/render/RenderDragArea.h"
+#include "engine/core/camera/BlockEntityCamera.h"
+#include "engine/input/KelGesture.h"
+#include "host/Device.h"
+#include "voxel/render/BlockRendererBase.h"
+
+namespace Testing {
+namespace {
+
+using namespace Carvex;
+using testing::HasSubstr;
+
+using RenderControlsTest = RenderModeFixture;
+
+struct HeightCase {
+  const char* Typed;
+  /// 0: as it was.
+  int Expected;
+};
+
+class TypedHeightTest : public RenderModeFixture, public testing::WithParamInterface<HeightCase> {};
+
+TEST_P(TypedHeightTest, TheHeightIsAWholeNumberFromOneUp) {
+  UseQuickSettings(90);
+  OpenRenderMode();
+  TapButton("ToolModeRender");
+  TapButton("Change Height");
+  AnswerPrompt(GetParam().Typed);
+  Settle();
+
+  const int expected = GetParam().Expected == 0 ? 90 : GetParam().Expected;
+  EXPECT_EQ(GetDocument().RenderHeight, expected);
+  EXPECT_TRUE(ShowsText("Resolution: " + std::to_string(GetDocument().GetRenderWidth()) + "x" +
+                        std::to_string(expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TypedHeightTest,
+                         testing::Values(HeightCase{"480", 480}, HeightCase{"12.5", 0},
+                                         HeightCase{"tall", 0}, HeightCase{"0", 1},
+                                         HeightCase{"-20", 1}));
+
+TEST_F(RenderControlsTest, AHugeHeightStopsAtWhatTheDeviceCanHold) {
+  UseQuickSettings(90);
+  OpenRenderMode();
+  TapButton("ToolModeRender");
+  TapButton("Change Height");
+  AnswerPrompt("99999999");
+  Settle();
+
+  const BlockScene& document = GetDocument();
+  EXPECT_LE(document.RenderHeight, BlockRendererBase::MaxRenderHeight);
+  EXPECT_LE(document.GetRenderWidth(), Host::Device::Get().MaxTextureSize);
+  EXPECT_GT(document.RenderHeight, 1000) << "It is held at the bound, not refused";
+}
+
+TEST_F(RenderControlsTest, ASettingOutOfRangeInTheDocumentIsBroughtIntoRange) {
+  SetBlocks({0, 0, 0}, {7, 0, 7}, 1);
+  // As a damaged or foreign model file may hold them.
+  UseQuickSettings(-7, 1000);
+  GetDocument().RenderSettings.RenderCastAA = -3;
+  OpenRenderMode();
+
+  const BlockScene& document = GetDocument();
+  EXPECT_EQ(document.RenderHeight, 1);
+  EXPECT_EQ(document.RenderSettings.RenderAA, BlockRendererBase::MaxQuality);
+  EXPECT_GE(document.RenderSettings.RenderCastAA, 0);
+  WaitForRender();
+  EXPECT_TRUE(GetRenderMode().IsRenderFinished());
+  EXPECT_EQ(GetRenderMode().GetRenderer().SamplesSoFar, 32 * 32);
+}
+
+TEST_F(RenderControlsTest, SharingWritesThePictureAtTheSizeItWasRendered) {
+  SetBlocks({2, 0, 2}, {5, 5, 5}, 3);
+  UseQuickSettings(90);
+  OpenRenderMode();
+  WaitForRender();
+  const int width = GetDocument().GetRenderWidth();
+
+  // With the panel open the new height waits for the next render.
+  TapButton("ToolModeRender");
+  TapButton("Change Height");
+  AnswerPrompt("180");
+  Settle();
+  ASSERT_EQ(GetDocument().RenderHeight, 180);
+  const Screenshot shared = ShareAndRead();
+
+  EXPECT_EQ(shared.GetWidth(), width);
+  EXPECT_EQ(shared.GetHeight(), 90);
+  EXPECT_THAT(GetDevice().GetLog().back(), HasSubstr("Rendered in #Ombrin"));
+}
+
+TEST_F(RenderControlsTest, AFailedWriteShowsTheFileErrorAndSharesNothing) {
+  UseQuickSettings(90);
+  OpenRenderMode();
+  WaitForRender();
+  // A folder where the file should go cannot be replaced by it.
+  std::filesystem::create_directories(GetScreenshotPath() + "/in-the-way");
+  const auto sharedLines = [this] {
+    return std::ranges::count_if(GetDevice().GetLog(), [](const std::string& line) {
+      return line.find("Sharing") != std::string::npos;
+    });
+  };
+  const auto sharedBefore = sharedLines();
+
+  TapButton("ShareRender");
+  GetDevice().TakeErrors();
+
+  EXPECT_TRUE(ShowsText("An error occured while trying to access the file system"));
+  EXPECT_EQ(sharedLines(), sharedBefore);
+  TapButton("Continue");
+  EXPECT_TRUE(InRenderMode());
+}
+
+struct PinchCase {
+  const char* Name;
+  float SpacingBefore;
+  float SpacingNow;
+  /// Of the camera's distance.
+  float Factor;
+};
+
+class PinchTest : public RenderModeFixture, public testing::WithParamInterface<PinchCase> {};
+
+TEST_P(PinchTest, APinchScalesTheDistanceByTheFingersSpacing) {
+  UseQuickSettings();
+  OpenRenderMode();
+  BlockEntityCamera& camera = *GetRenderMode().Camera;
+  camera.SetDistance(20);
+
+  const PinchCase& pinch = GetParam();
+  const Vector2 center(640, 360);
+  KelGesture gesture;
+  gesture.GestureType = EKelGestureType::Pinch;
+  gesture.Position = center - Vector2(pinch.SpacingNow / 2, 0);
+  gesture.Position2 = center + Vector2(pinch.SpacingNow / 2, 0);
+  const float moved = (pinch.SpacingNow - pinch.SpacingBefore) / 2;
+  gesture.Delta = Vector2(-moved, 0);
+  gesture.Delta2 = Vector2(moved, 0);
+  GetRenderMode().GetRenderDragArea().HandleGesture(gesture);
+
+  EXPECT_FLOAT_EQ(camera.GetDistance(), 20 * pinch.Factor);
+  Step();
+  EXPECT_FLOAT_EQ(GetDocument().CameraDistance, 20 * pinch.Factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacings, PinchTest,
+                         testing::Values(PinchCase{"Closer", 200, 100, 2},
+                                         PinchCase{"Apart", 100, 200, 0.5f},
+                                         PinchCase{"OnOnePoint", 0, 0, 1},
+                                         PinchCase{"IntoOnePoint", 100, 0, 1},
+                                         PinchCase{"OutOfOnePoint", 0, 100, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RenderControlsTest, NoPinchBringsTheCameraCloserThanTwoCells) {
+  UseQuickSettings();
+  OpenRenderMode();
+  GetRenderMode().Camera->SetDistance(3);
+  Pinch({640, 360}, 100, 400);
+
+  EXPECT_FLOAT_EQ(GetRenderMode().Camera->GetDistance(), RenderDragArea::MinDistance);
+}
+
+TEST_F(RenderControlsTest, ATapOnABlockFocusesThereAndATapOnTheSkyDoesNothing) {
+  SetBlocks({0, 0, 0}, {7, 0, 7}, 1);
+  SetBlocks({6, 1, 1}, {6, 1, 1}, 2);
+  UseQuickSettings();
+  OpenRenderMode();
+  WaitForRender();
+  const Cell target{6, 1, 1};
+  const Vector2 onBlock = ScreenPointOf(target);
+  GetDocument().CursorX = GetDocument().CursorY = GetDocument().CursorZ = 0;
+
+  Tap({640, 20});
+  EXPECT_EQ(GetDocument().CursorY, 0);
+  EXPECT_EQ(GetRenderMode().GetSuppressRenderFrames(), 0);
+  EXPECT_TRUE(GetRenderMode().IsRenderFinished());
+
+  Tap(onBlock);
+  EXPECT_EQ(Cell(GetDocument().CursorX, GetDocument().CursorY, GetDocument().CursorZ), target);
+  EXPECT_GT(GetRenderMode().GetSuppressRenderFrames(), 0);
+  EXPECT_FALSE(GetRenderMode().IsRenderFinished());
+}
+
+}  // namespace
+}  // namespace Testing
