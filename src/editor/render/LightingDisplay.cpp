@@ -1,5 +1,7 @@
 #include "editor/render/LightingDisplay.h"
 
+#include <cmath>
+
 #include "editor/context/Prompts.h"
 #include "editor/render/BlockRendererInterface.h"
 #include "editor/render/RenderValueEditors.h"
@@ -20,6 +22,11 @@ std::shared_ptr<LeftRightValueEditor> MakeStrengthEditor(const std::string& labe
   auto editor = std::make_shared<LeftRightValueEditor>(label);
   editor->HorizontalAlignment = EHorizontalAlignment::Stretch;
   return editor;
+}
+
+/// Within half of the editors' step of a thousandth of a degree.
+bool IsSameAngle(float a, float b) {
+  return std::abs(KelUtil::ToDegrees(a) - KelUtil::ToDegrees(b)) < 0.0005f;
 }
 
 float ToAngleDegrees(float radians) {
@@ -61,11 +68,12 @@ void LightingDisplay::HandleInput(KelInputManager& inputManager) {
   bool changed = false;
   const float leftRight = -KelUtil::ToRadians(sunRotation->GetValue());
   const float upDown = KelUtil::ToRadians(sunInclination->GetValue());
-  // The sun keeps its pitch short of straight down, so compare with what it would keep.
+  // The sun keeps its pitch short of straight down, and the editors keep thousandths of a degree:
+  // compare what the sun would keep, at the editors' precision.
   Sun wanted = sun;
   wanted.SetRotation(leftRight, upDown);
-  if (sun.GetLeftRightAngle() != wanted.GetLeftRightAngle() ||
-      sun.GetUpDownAngle() != wanted.GetUpDownAngle()) {
+  if (!IsSameAngle(sun.GetLeftRightAngle(), wanted.GetLeftRightAngle()) ||
+      !IsSameAngle(sun.GetUpDownAngle(), wanted.GetUpDownAngle())) {
     sun.SetRotation(leftRight, upDown);
     changed = true;
   }
