@@ -9,6 +9,7 @@
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "engine/input/KelGesture.h"
 #include "host/Device.h"
+#include "math/Ray.h"
 #include "voxel/render/BlockRendererBase.h"
 
 namespace Testing {
@@ -187,6 +188,44 @@ TEST_F(RenderControlsTest, ATapOnABlockFocusesThereAndATapOnTheSkyDoesNothing) {
   EXPECT_GT(GetRenderMode().GetSuppressRenderFrames(), 0);
   EXPECT_FALSE(GetRenderMode().IsRenderFinished());
 }
+
+struct GroundCase {
+  EGroundType Type;
+  float X;
+  float Z;
+  bool HasGround;
+};
+
+class GroundCheckTest : public RenderModeFixture, public testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundCheckTest, TheGroundLiesWhereItsTypeSays) {
+  // An 8 x 4 x 6 model: the circle has radius 8 around (4, 0, 3).
+  NewModel({8, 4, 6});
+  GetDocument().GroundType = GetParam().Type;
+  UseQuickSettings();
+  OpenRenderMode();
+
+  const Vector3 point(GetParam().X, 0, GetParam().Z);
+  Vector3 hit;
+  const bool met = GetRenderMode().GroundCheck(Ray(point + Vector3(0, 10, 0), -Vector3::Up), hit);
+  EXPECT_EQ(met, GetParam().HasGround);
+  if (met) {
+    EXPECT_LT(Vector3::Distance(hit, point), 1e-4f);
+  }
+  EXPECT_FALSE(GetRenderMode().GroundCheck(Ray(point + Vector3(0, 10, 0), Vector3::Up), hit))
+      << "A ray away from the ground never meets it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, GroundCheckTest,
+                         testing::Values(GroundCase{EGroundType::None, 4, 3, false},
+                                         GroundCase{EGroundType::Base, 0, 0, true},
+                                         GroundCase{EGroundType::Base, 7.99f, 5.99f, true},
+                                         GroundCase{EGroundType::Base, 8, 3, false},
+                                         GroundCase{EGroundType::Base, 3, -0.01f, false},
+                                         GroundCase{EGroundType::Circle, 12, 3, true},
+                                         GroundCase{EGroundType::Circle, 4, -5, true},
+                                         GroundCase{EGroundType::Circle, 10, 9, false},
+                                         GroundCase{EGroundType::FullPlane, -500, 900, true}));
 
 }  // namespace
 }  // namespace Testing
