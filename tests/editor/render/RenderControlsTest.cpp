@@ -103,18 +103,13 @@ TEST_F(RenderControlsTest, AFailedWriteShowsTheFileErrorAndSharesNothing) {
   WaitForRender();
   // A folder where the file should go cannot be replaced by it.
   std::filesystem::create_directories(GetScreenshotPath() + "/in-the-way");
-  const auto sharedLines = [this] {
-    return std::ranges::count_if(GetDevice().GetLog(), [](const std::string& line) {
-      return line.find("Sharing") != std::string::npos;
-    });
-  };
-  const auto sharedBefore = sharedLines();
+  const int sharedBefore = CountShares();
 
   TapButton("ShareRender");
   GetDevice().TakeErrors();
 
   EXPECT_TRUE(ShowsText("An error occured while trying to access the file system"));
-  EXPECT_EQ(sharedLines(), sharedBefore);
+  EXPECT_EQ(CountShares(), sharedBefore);
   TapButton("Continue");
   EXPECT_TRUE(InRenderMode());
 }
@@ -226,6 +221,42 @@ INSTANTIATE_TEST_SUITE_P(Types, GroundCheckTest,
                                          GroundCase{EGroundType::Circle, 4, -5, true},
                                          GroundCase{EGroundType::Circle, 10, 9, false},
                                          GroundCase{EGroundType::FullPlane, -500, 900, true}));
+
+class StoreExportTest : public RenderModeFixture {
+ protected:
+  void StartOn(const char* store) {
+    Options.StoreName = store;
+    RenderModeFixture::SetUp();
+    UseQuickSettings();
+    OpenRenderMode();
+    WaitForRender();
+  }
+  void SetUp() override {}
+};
+
+TEST_F(StoreExportTest, OnVitaShareWritesAndSharesAtOnce) {
+  StartOn("Vita");
+  TapButton("ShareRender");
+
+  EXPECT_EQ(GetPopupCount(), 0);
+  EXPECT_TRUE(std::filesystem::exists(GetScreenshotPath()));
+  EXPECT_EQ(CountShares(), 1);
+}
+
+TEST_F(StoreExportTest, OnIosTheMenuChoosesBetweenSharingAndExporting) {
+  StartOn("IOS");
+  TapButton("ShareRender");
+  TapButton("Export Screenshot");
+
+  EXPECT_TRUE(std::filesystem::exists(GetScreenshotPath()));
+  EXPECT_EQ(CountShares(), 0);
+  EXPECT_TRUE(ShowsText("Screenshot has been exported"));
+  TapButton("Continue");
+
+  TapButton("ShareRender");
+  TapButton("Share Screenshot");
+  EXPECT_EQ(CountShares(), 1);
+}
 
 }  // namespace
 }  // namespace Testing

@@ -92,6 +92,11 @@ std::string RenderModeFixture::GetScreenshotPath() const {
       .string();
 }
 
+int RenderModeFixture::CountShares() {
+  return static_cast<int>(std::ranges::count_if(
+      GetDevice().GetLog(), [](const std::string& line) { return line.starts_with("Sharing "); }));
+}
+
 Screenshot RenderModeFixture::ShareAndRead() {
   TapButton("ShareRender");
   std::ifstream file(GetScreenshotPath(), std::ios::binary);
