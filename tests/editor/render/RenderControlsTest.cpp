@@ -6,6 +6,7 @@
 
 #include "RenderModeFixture.h"
 #include "editor/render/RenderDragArea.h"
+#include "editor/screen/Ravadove.h"
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "engine/input/KelGesture.h"
 #include "host/Device.h"
@@ -256,6 +257,58 @@ TEST_F(StoreExportTest, OnIosTheMenuChoosesBetweenSharingAndExporting) {
   TapButton("ShareRender");
   TapButton("Share Screenshot");
   EXPECT_EQ(CountShares(), 1);
+}
+
+TEST_F(RenderControlsTest, TheEditorGoesOnFromTheViewThatWasRendered) {
+  UseQuickSettings();
+  OpenRenderMode();
+  Drag({400, 300}, {520, 360});
+  GetDevice().Scroll(1);
+  Step();
+  const BlockScene& document = GetDocument();
+  const float yaw = document.CameraLeftRightRotation;
+  const float pitch = document.CameraUpDownRotation;
+  const float distance = document.CameraDistance;
+
+  TapButton("MenuBack");
+  EXPECT_FLOAT_EQ(GetEditor().GetCameraDragArea().GetLeftRightRotation(), yaw);
+  EXPECT_FLOAT_EQ(GetEditor().GetCameraDragArea().GetUpDownRotation(), pitch);
+  EXPECT_FLOAT_EQ(GetEditor().GetCamera()->DesiredDistance, distance);
+  Step();
+  EXPECT_FLOAT_EQ(document.CameraLeftRightRotation, yaw) << "The editor keeps the view";
+}
+
+TEST_F(RenderControlsTest, ANotchOfTheWheelMovesTheCameraByItsStep) {
+  UseQuickSettings();
+  OpenRenderMode();
+  BlockEntityCamera& camera = *GetRenderMode().Camera;
+  camera.SetDistance(20);
+
+  GetDevice().Scroll(1);
+  Step();
+  // 120 units to the notch, 0.02 cells to the unit.
+  EXPECT_NEAR(camera.GetDistance(), 20 - 2.4f, 1e-4f);
+}
+
+class TouchRenderTest : public RenderModeFixture {
+ protected:
+  void SetUp() override {
+    Options.Touch = true;
+    RenderModeFixture::SetUp();
+  }
+};
+
+TEST_F(TouchRenderTest, OneFingerTurnsTheViewEvenInMoveMode) {
+  TapButton("CameraMove");
+  ASSERT_EQ(GetEditor().GetCameraMode(), ECameraMode::Move);
+  UseQuickSettings();
+  OpenRenderMode();
+  const float yaw = GetDocument().CameraLeftRightRotation;
+  const Vector3 target = GetDocument().CameraTargetPosition;
+
+  Drag({400, 300}, {520, 300});
+  EXPECT_NE(GetDocument().CameraLeftRightRotation, yaw);
+  EXPECT_EQ(GetDocument().CameraTargetPosition, target);
 }
 
 }  // namespace
