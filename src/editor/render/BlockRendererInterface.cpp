@@ -316,6 +316,8 @@ void BlockRendererInterface::TakeNewImage() {
     renderDisplay->SetImage(renderImage);
   }
   // The image fills the screen's height at whatever size it was rendered.
+  renderDisplay->Width = static_cast<float>(Frame::ScreenWidth);
+  renderDisplay->Height = static_cast<float>(Frame::ScreenHeight);
   renderDisplay->Scale =
       static_cast<float>(Frame::ScreenHeight) / static_cast<float>(image->Height);
 }

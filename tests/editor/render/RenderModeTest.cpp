@@ -116,6 +116,19 @@ TEST_F(RenderModeTest, LeavingMidRenderEndsTheRenderBeforeTheEditorGoesOn) {
   EXPECT_EQ(renderer.SamplesSoFar, samples);
 }
 
+TEST_F(RenderModeTest, QuittingMidRenderEndsTheRenderWithTheGame) {
+  SetBlocks({0, 0, 0}, {7, 3, 7}, 2);
+  UseQuickSettings(720, 32);
+  OpenRenderMode();
+  ASSERT_TRUE(GetRenderMode().IsRendering());
+
+  GetDevice().Quit();
+  Step(10);
+  EXPECT_TRUE(GetDevice().HasQuit());
+  StopGame();
+  EXPECT_EQ(BlockRendererInterface::Instance, nullptr);
+}
+
 TEST_F(RenderModeTest, ACameraMoveShowsTheModelAndRestartsAfterQuietFrames) {
   SetBlocks({2, 0, 2}, {5, 5, 5}, 3);
   UseQuickSettings();
