@@ -311,5 +311,28 @@ TEST_F(TouchRenderTest, OneFingerTurnsTheViewEvenInMoveMode) {
   EXPECT_EQ(GetDocument().CameraTargetPosition, target);
 }
 
+class NoRenderModeTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    Options.StoreName = "N3DS";
+    StartEditor();
+  }
+};
+
+TEST_F(NoRenderModeTest, TheEditorShowsTheBackgroundColoursItself) {
+  EXPECT_EQ(BlockRendererInterface::Instance, nullptr);
+  BlockScene& document = GetWorkspace().GetBlockScene();
+  document.GroundType = EGroundType::Circle;
+  GetEditor().EditBackgroundColors();
+  Settle();
+  ASSERT_TRUE(ShowsText("Draw Ground"));
+  SaveScreenshot("background-without-render-mode");
+
+  TapButton("No");
+  EXPECT_EQ(document.GroundType, EGroundType::FullPlane);
+  TapButton("Yes");
+  EXPECT_EQ(document.GroundType, EGroundType::None);
+}
+
 }  // namespace
 }  // namespace Testing

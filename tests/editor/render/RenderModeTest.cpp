@@ -163,6 +163,8 @@ TEST_F(RenderModeTest, ACameraMoveShowsTheModelAndRestartsAfterQuietFrames) {
 struct PanelCase {
   const char* Toggle;
   const char* Caption;
+  /// The start of its help page.
+  const char* Help;
   /// Makes one change through the panel.
   std::function<void(RenderModeFixture&)> Change;
   std::function<bool(const BlockScene&)> IsChanged;
@@ -192,6 +194,10 @@ TEST_P(RenderPanelTest, AnOpenPanelPausesAndItsChangeRendersWhenItCloses) {
   EXPECT_FALSE(GetRenderMode().IsRendering());
   EXPECT_TRUE(HasButton("Restart Render"));
   EXPECT_FALSE(ShowsText("Sample "));
+  TapButton("Help");
+  EXPECT_TRUE(ShowsText(GetParam().Help));
+  TapButton("Continue");
+  EXPECT_FALSE(ShowsText(GetParam().Help));
 
   GetParam().Change(*this);
   Step(BlockRendererInterface::RestartDelayFrames + 1);
@@ -208,17 +214,17 @@ TEST_P(RenderPanelTest, AnOpenPanelPausesAndItsChangeRendersWhenItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, RenderPanelTest,
-    testing::Values(PanelCase{"ToolModeRender", "Ambient Distance",
+    testing::Values(PanelCase{"ToolModeRender", "Ambient Distance", "How many samples are used",
                               [](RenderModeFixture& test) { StepUp(test, "Ambient Distance"); },
                               [](const BlockScene& document) {
                                 return document.RenderSettings.RenderMaxAODist == 5;
                               }},
-                    PanelCase{"ToolModeLighting", "Direct",
+                    PanelCase{"ToolModeLighting", "Direct", "The first two options control",
                               [](RenderModeFixture& test) { StepUp(test, "Direct"); },
                               [](const BlockScene& document) {
                                 return std::abs(document.Sun.DirectStrength - 0.41f) < 1e-5f;
                               }},
-                    PanelCase{"ToolModeBackground", "Ground Type",
+                    PanelCase{"ToolModeBackground", "Ground Type", "The color of the sky.",
                               [](RenderModeFixture& test) { test.TapButton("Full Plane"); },
                               [](const BlockScene& document) {
                                 return document.GroundType == EGroundType::None;
