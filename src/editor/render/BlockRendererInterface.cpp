@@ -527,6 +527,8 @@ void BlockRendererInterface::ExportRender() {
     const std::vector<std::uint8_t> png = image->EncodePng();
     const auto stream =
         KelGame::Instance->StorageManager->OpenSaveFile(ScreenshotFileName, false, true);
+    if (!stream)
+      throw std::runtime_error(fmt::format("Could not open {} for writing", ScreenshotFileName));
     stream->Write(png);
     stream->Close();
   } catch (const std::exception& error) {
