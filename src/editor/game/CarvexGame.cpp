@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "editor/game/InputTable.h"
+#include "editor/render/BackgroundOptionsDisplay.h"
+#include "editor/render/BlockRendererInterface.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/core/content/ImageManifest.h"
 #include "engine/core/scene/KelPixelScene.h"
@@ -75,8 +77,16 @@ void CarvexGame::LoadSounds() {
   AddSound("MenuBack");
 }
 
-void CarvexGame::AddRenderMode(Ravadove&) {
-  // TODO(rendermode)
+void CarvexGame::AddRenderMode(Ravadove& editor) {
+  if (!EditorSettings::CanRender()) {
+    editor.MakeBackgroundOptions = [] { return std::make_shared<N3DSBackgroundOptionsDisplay>(); };
+    return;
+  }
+  const auto renderMode = std::make_shared<BlockRendererInterface>();
+  AddGameState(BlockRendererInterface::StateName, renderMode);
+  editor.SetRenderScene = [mode = std::weak_ptr(renderMode)](std::shared_ptr<BlockScene> document) {
+    if (const auto screen = mode.lock()) screen->RenderScene = std::move(document);
+  };
 }
 
 void CarvexGame::AddFileSelectors(Ravadove&) {
