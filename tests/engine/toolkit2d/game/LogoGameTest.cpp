@@ -91,6 +91,8 @@ TEST_F(LogoGameTest, TheLogosHandOverAndTheStagePlays) {
   ASSERT_EQ(Current(), LogoGame::ParticleLogo);
 
   auto& particles = State<VelquistLogoState>(LogoGame::ParticleLogo);
+  EXPECT_EQ(particles.GetLogoCorner(), Point((960 - 4 * 66) / 2, (600 - 4 * 22) / 2));
+  EXPECT_EQ(particles.GetFloorY(), 256 + 88);
   const int bits = CountSetBits();
   Wait(1.5f);
   EXPECT_EQ(int(particles.GetParticleSystem().GetActiveParticles().size()), bits);
@@ -144,6 +146,20 @@ TEST_F(LogoGameTest, ASecondShowLoadsTheLogoAgain) {
   Wait(1);
   ASSERT_NE(simple.GetLogoImage()->GetImage()->GetTexture(), nullptr);
   EXPECT_GT(Capture().Count(kLogoFrame), 1000);
+}
+
+TEST_F(LogoGameTest, PhasesOfNoLengthHandOverAtOnce) {
+  Start();
+  const auto instant = std::make_shared<SimpleLogoGameState>(
+      LogoGame::Stage, "Logo", 4, KelColor::Black, KelColor::Black, 0, 0, 0, 0);
+  GetGame().AddGameState("Instant", instant);
+  GetGame().SetGameState("Instant");
+  // A fade-in of no length is over at once, even in a frame of no time.
+  instant->Update(0);
+  EXPECT_EQ(instant->GetAlpha(), 1);
+  EXPECT_EQ(instant->GetFadeOverlay()->GetAlpha(), 0);
+  Step(3);
+  EXPECT_EQ(Current(), LogoGame::Stage);
 }
 
 TEST_F(LogoGameTest, ATapSkipsEachLogo) {

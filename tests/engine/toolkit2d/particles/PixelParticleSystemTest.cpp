@@ -146,5 +146,30 @@ TEST(LogoParticleSystem, EmitsOnTheGridOfItsPixelSize) {
                std::invalid_argument);
 }
 
+TEST(LogoParticleSystem, ShadowsFallBelowAndRightOfEachParticle) {
+  DrawState::SingleWhitePixelImage = SheetOf(1, 1);
+  LogoParticleSystem logo(10);
+  DrawState::SingleWhitePixelImage.reset();
+  Recorder drawn;
+  logo.GraphicsContext = &drawn;
+  logo.AddParticleType("Still", std::make_shared<Quiet>());
+  logo.Emit("Still", 20, 30, 0.5f)->Alpha = 0.5f;
+  logo.Update(0);
+  logo.Draw();
+  EXPECT_EQ(drawn.Items.size(), 1u) << "shadows while they are off";
+
+  drawn.Items.clear();
+  logo.SetDrawShadows(true);
+  logo.Draw();
+  ASSERT_EQ(drawn.Items.size(), 2u);
+  const Drawn& shadow = drawn.Items[0];
+  EXPECT_EQ(shadow.What, Drawn::Placed);
+  EXPECT_EQ(Vector2(shadow.X, shadow.Y), Vector2(23, 33));
+  EXPECT_EQ(shadow.Source, Rectangle(0, 0, 10, 10));
+  EXPECT_EQ(shadow.Depth, 0.6f);
+  EXPECT_EQ(shadow.Color, KelColor(255, 255, 255, 127));
+  EXPECT_EQ(drawn.Items[1].What, Drawn::Rectangle);
+}
+
 }  // namespace
 }  // namespace Kelvane
