@@ -28,7 +28,7 @@ struct DataFileElementStructure {
   using Member = std::variant<std::int32_t Record::*, std::uint16_t Record::*,
                               std::string Record::*, std::monostate>;
 
-  /// This member's `Order` minus the other's. A member without an attribute sorts as order 0.
+  /// This member's `Order` minus the other's.
   int CompareTo(const DataFileElementStructure& other) const { return OrderOf() - other.OrderOf(); }
   int OrderOf() const { return Attribute ? Attribute->Order : 0; }
 
@@ -41,7 +41,8 @@ struct DataFileElementStructure {
 };
 
 /// The public members of a record type, as the type itself lists them in its
-/// `static void DescribeDataFile(DataFileMembers<Record>&)`.
+/// `static void DescribeDataFile(DataFileMembers<Record>&)`. A member listed without an attribute
+/// has no place in the file.
 template <typename Record>
 class DataFileMembers {
  public:

@@ -79,24 +79,27 @@ void KelParticleSystem::Update(float secondsElapsed) {
   activeParticles.insert(activeParticles.end(), additionList.begin(), additionList.end());
   additionList.clear();
   for (const auto& [name, type] : particleTypes) type->Update(secondsElapsed);
-  for (const ParticlePtr& particle : activeParticles) {
+  // By index, as a type may clear the system during the walk.
+  for (std::size_t i = 0; i < activeParticles.size(); ++i) {
+    const ParticlePtr particle = activeParticles[i];
     if (!particle->Update(secondsElapsed)) removalList.push_back(particle);
   }
   if (removalList.empty()) return;
-  // The removal list is in the order of the live list, so one walk takes them all out.
+  // The removal list is in the order of the live list, so one walk takes them all out. Only what
+  // is still live goes back to the pool: a type that cleared the system has returned the rest.
   std::size_t next = 0;
   std::erase_if(activeParticles, [&](const ParticlePtr& particle) {
     if (next == removalList.size() || particle != removalList[next]) return false;
     ++next;
+    particlePool.ReleaseObject(particle);
     return true;
   });
-  for (ParticlePtr& particle : removalList) particlePool.ReleaseObject(std::move(particle));
   removalList.clear();
 }
 
 KelColor KelParticleSystem::FadedColor(const KelParticle& particle) {
   KelColor color = particle.Color;
-  color.A = static_cast<std::uint8_t>(TruncateToInt(particle.Alpha * color.A));
+  color.A = ClampToByte(particle.Alpha * color.A);
   return color;
 }
 

@@ -40,7 +40,8 @@ class KelText : public Kel2DCollidableObject {
   void Append(char c);
   /// The decimal form, with at least `minDigits` digits after the sign.
   void Append(int number, int minDigits = 0);
-  /// Fixed notation with `sigDigits` digits after the ".", rounded to the nearest.
+  /// Fixed notation with `sigDigits` digits after the "." (0 to 9), rounded to the nearest, and a
+  /// leading "-" when negative.
   void Append(float number, int sigDigits);
   /// Fills `{0}`, `{1}`, … from the arguments.
   template <typename... Arguments>

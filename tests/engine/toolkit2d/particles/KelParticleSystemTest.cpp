@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/toolkit2d/Toolkit2DTesting.h"
 #include "engine/toolkit2d/particles/KelParticleSystem.h"
 #include "engine/util/Frame.h"
@@ -117,6 +119,24 @@ TEST_F(KelParticleSystemTest, ClearLeavesTheNewlyEmittedQueued) {
   EXPECT_TRUE(system.GetActiveParticles().empty());
   system.Update(0.1f);
   EXPECT_EQ(system.GetActiveParticles().size(), 1u);
+}
+
+TEST_F(KelParticleSystemTest, ATypeThatClearsTheSystemReturnsEachParticleOnce) {
+  struct Clearing : KelParticleType {
+    bool UpdateParticle(KelParticle&, float) override {
+      ParticleSystem->Clear();
+      return false;
+    }
+  };
+  system.AddParticleType("Clearing", std::make_shared<Clearing>());
+  system.Emit("Clearing", 0, 0, 0);
+  system.Emit("Clearing", 0, 0, 0);
+  system.Update(0.1f);
+  EXPECT_TRUE(system.GetActiveParticles().empty());
+  AddType(0);
+  std::set<KelParticle*> handedOut;
+  for (int i = 0; i < 4; ++i) handedOut.insert(system.Emit("Spark", 0, 0, 0).get());
+  EXPECT_EQ(handedOut.size(), 4u) << "one particle was handed out twice";
 }
 
 TEST_F(KelParticleSystemTest, UnknownTypesThrow) {
