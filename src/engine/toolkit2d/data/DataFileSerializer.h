@@ -54,18 +54,18 @@ class DataFileMembers {
       std::same_as<T, std::string>
           DataFileMembers& Add(std::string name, T Record::*member,
                                std::optional<DataFileElementAttribute> attribute) {
-    list.push_back({attribute, {std::move(name), member}});
+    Entries.push_back({attribute, {std::move(name), member}});
     return *this;
   }
   /// A member of any other kind, which the file leaves out.
   template <typename T>
   DataFileMembers& Add(std::string name, T Record::* /*member*/,
                        std::optional<DataFileElementAttribute> attribute) {
-    list.push_back({attribute, {std::move(name), std::monostate{}}});
+    Entries.push_back({attribute, {std::move(name), std::monostate{}}});
     return *this;
   }
 
-  std::vector<Structure> list;
+  std::vector<Structure> Entries;
 };
 
 /// Writes a record into a binary file of fixed layout, and reads it back: the record's members in
@@ -152,7 +152,7 @@ class DataFileSerializer {
       DataFileMembers<Record> members;
       Record::DescribeDataFile(members);
       std::vector<DataFileElementStructure<Record>> list;
-      for (auto& member : members.list) {
+      for (auto& member : members.Entries) {
         if (!member.Attribute) continue;
         if (member.Attribute->FieldLength < 0) {
           throw std::invalid_argument("The field \"" + member.PropertyInfo.Name +
