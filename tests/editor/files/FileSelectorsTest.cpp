@@ -81,14 +81,14 @@ TEST_F(FileSelectorsTest, HeldEntriesOfferDeletionAndFoldersARename) {
   WriteFile(DataPath("Models/a.omb"), "");
   StartEditor();
   OpenModelSelector("Models");
-  EXPECT_THAT(GetRows(), ElementsAre("-> Old", "-> Taken", "a"));
+  EXPECT_THAT(GetRows(), ElementsAre("-> Old", "-> SampleModels", "-> Taken", "a"));
 
   HoldRow("a");
   EXPECT_THAT(GetActiveTexts(), ElementsAre("Delete File", "Cancel"));
   TapButton("Delete File");
   TapButton("Yes");
   EXPECT_FALSE(DataFileExists("Models/a.omb"));
-  EXPECT_THAT(GetRows(), ElementsAre("-> Old", "-> Taken"));
+  EXPECT_THAT(GetRows(), ElementsAre("-> Old", "-> SampleModels", "-> Taken"));
 
   HoldRow("-> Old");
   EXPECT_THAT(GetActiveTexts(), ElementsAre("Delete Folder", "Rename Folder", "Cancel"));
@@ -96,7 +96,7 @@ TEST_F(FileSelectorsTest, HeldEntriesOfferDeletionAndFoldersARename) {
   AnswerPrompt("New.Name");
   Settle();
   EXPECT_TRUE(fs::is_directory(DataPath("Models/New_Name")));
-  EXPECT_THAT(GetRows(), ElementsAre("-> New_Name", "-> Taken"));
+  EXPECT_THAT(GetRows(), ElementsAre("-> New_Name", "-> SampleModels", "-> Taken"));
 
   // A rename that fails says so, and the selector stays with both folders.
   HoldRow("-> New_Name");
@@ -106,7 +106,7 @@ TEST_F(FileSelectorsTest, HeldEntriesOfferDeletionAndFoldersARename) {
   EXPECT_TRUE(ShowsText("An error occured while trying to access the file system:"));
   TapButton("Continue");
   EXPECT_EQ(GetCurrentStateName(), ModelSelector::StateName);
-  EXPECT_THAT(GetRows(), ElementsAre("-> New_Name", "-> Taken"));
+  EXPECT_THAT(GetRows(), ElementsAre("-> New_Name", "-> SampleModels", "-> Taken"));
 }
 
 TEST_F(FileSelectorsTest, ExchangeFolderShowsExtensionsAndIgnoresHolds) {
