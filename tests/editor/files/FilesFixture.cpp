@@ -46,6 +46,23 @@ Kelvane::Vector2 FilesFixture::RowPoint(std::string_view text) const {
   return list->GetItemLayout(static_cast<int>(found - items.begin())).Center();
 }
 
+FailingStorage& FilesFixture::InstallFailingStorage() {
+  auto storage = std::make_shared<FailingStorage>(GetGame().StorageManager);
+  GetGame().StorageManager = storage;
+  return *storage;
+}
+
+void FilesFixture::SaveAs(const std::string& name) {
+  TapButton("Save As");
+  AnswerPrompt(name);
+  Settle();
+}
+
+void FilesFixture::TapRow(std::string_view text) {
+  Wait(0.5f);
+  Tap(RowPoint(text));
+}
+
 std::string FilesFixture::GetCurrentStateName() const {
   return GetGame().GetCurrentGameStateName();
 }

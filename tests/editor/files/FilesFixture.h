@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/files/FailingStorage.h"
 #include "support/editor/EditorFixture.h"
 #include "voxel/BlockScene.h"
 
@@ -32,8 +33,15 @@ class FilesFixture : public EditorFixture {
   std::vector<std::string> GetRows() const;
   /// The middle of the row that shows `text`. Throws when there is no such row.
   Vector2 RowPoint(std::string_view text) const;
-  void TapRow(std::string_view text) { Tap(RowPoint(text)); }
+  /// Waits first, so that the tap is no second tap of the last one.
+  void TapRow(std::string_view text);
   void HoldRow(std::string_view text) { Hold(RowPoint(text), 1.5f); }
+
+  /// Makes the game's writes fail at a chosen point, from now on.
+  FailingStorage& InstallFailingStorage();
+
+  /// Answers the open selector's "Save As" with a name.
+  void SaveAs(const std::string& name);
 
   /// The game state that is current now.
   std::string GetCurrentStateName() const;
