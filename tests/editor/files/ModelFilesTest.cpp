@@ -359,5 +359,34 @@ TEST_F(ModelFilesTest, AnAutoSavedModelSurvivesAKill) {
   }
 }
 
+TEST_F(ModelFilesTest, AutoSaveWaitsForTheQuestionAndRetriesAfterAFailure) {
+  SetBlock({5, 0, 5}, 3);
+  Step(2, 301);
+  StopGame();
+  const std::string lastRun = ReadFile(DataPath(AutoSave::FileName));
+
+  StartEditor();
+  ASSERT_TRUE(ShowsText("An auto-saved model exists. Do you want to load it?"));
+  Step(3, 400);
+  EXPECT_EQ(ReadFile(DataPath(AutoSave::FileName)), lastRun);
+  TapButton("No");
+  EXPECT_FALSE(DataFileExists(AutoSave::FileName));
+
+  FailingStorage& storage = InstallFailingStorage();
+  storage.Failure = EWriteFailure::AtOpen;
+  Step(2, 301);
+  EXPECT_EQ(GetPopupCount(), 1);
+  EXPECT_TRUE(ShowsText("An error occured while trying to access the file system:"));
+  Step(2, 301);
+  EXPECT_EQ(GetPopupCount(), 1);
+  TapButton("Continue");
+
+  storage.Failure.reset();
+  Step(2, 100);
+  EXPECT_FALSE(DataFileExists(AutoSave::FileName));
+  Step(2, 301);
+  EXPECT_TRUE(DataFileExists(AutoSave::FileName));
+}
+
 }  // namespace
 }  // namespace Testing
