@@ -134,6 +134,24 @@ TEST_F(FileSelectorsTest, ExchangeFolderShowsExtensionsAndIgnoresHolds) {
   EXPECT_THAT(GetRows(), ElementsAre("a.OMB"));
 }
 
+TEST_F(FileSelectorsTest, ThePaletteSelectorBrowsesThePaletteFolder) {
+  WriteFile(DataPath("Palettes/Warm"), "");
+  fs::create_directories(DataPath("Palettes/Mine"));
+  StartEditor();
+  PaletteSelector& selector = *PaletteSelector::Instance;
+  selector.SetHeaderText("Load Palette");
+  selector.FileAction = [this](const std::string& path) { chosen = path; };
+  GetGame().PushGameState(PaletteSelector::StateName, false);
+  Settle();
+  SaveScreenshot("PaletteSelector");
+  EXPECT_TRUE(ShowsText("Load Palette"));
+  EXPECT_TRUE(HasButton("New Folder"));
+  EXPECT_THAT(GetRows(), ElementsAre("-> Mine", "Warm"));
+  TapRow("Warm");
+  EXPECT_EQ(chosen, "Palettes/Warm");
+  EXPECT_EQ(GetCurrentStateName(), "Ravadove");
+}
+
 TEST_F(FileSelectorsTest, ExchangeFolderIsTheCardOrTheHomeFolder) {
   StartEditor();
   const ExportImportSelector::Place place = ExportImportSelector::FindPlace();
