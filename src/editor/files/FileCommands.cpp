@@ -348,9 +348,11 @@ void FileCommands::ShowModelExportPopup() {
 
 // The samples
 
-void FileCommands::InitiateFileSystemCheck() {
-  sampleFileEnumerator.emplace(IsStore(EAppStore::N3DS));
+SampleInstaller FileCommands::CreateFileSystem() {
+  return SampleInstaller(IsStore(EAppStore::N3DS));
 }
+
+void FileCommands::InitiateFileSystemCheck() { sampleFileEnumerator.emplace(CreateFileSystem()); }
 
 bool FileCommands::CheckFileSystem() {
   if (!sampleFileEnumerator) return true;

@@ -84,6 +84,8 @@ class FileCommands {
 
   // The samples
 
+  /// The installation routine for this device, from its beginning.
+  static SampleInstaller CreateFileSystem();
   /// Starts the installation from its beginning at the next `CheckFileSystem`.
   void InitiateFileSystemCheck();
   /// Runs a step of the installation. False while a file was copied or an error is shown.

@@ -52,36 +52,42 @@ void EnsureFolder(const std::string& path) {
 }  // namespace
 
 SampleInstaller::SampleInstaller(bool handheld) {
-  const auto add = [this](std::function<void()> step) {
-    steps.push_back([step = std::move(step)] {
-      step();
+  const auto add = [this](std::function<void(SampleInstaller&)> step) {
+    steps.push_back([step = std::move(step)](SampleInstaller& installer) {
+      step(installer);
       return false;
     });
   };
-  add([] { EnsureFolder("Models"); });
-  add([] { EnsureFolder("Palettes"); });
-  add([this] { SetSampleDir(ContentFolder, std::string(SampleFolder)); });
+  add([](SampleInstaller&) { EnsureFolder("Models"); });
+  add([](SampleInstaller&) { EnsureFolder("Palettes"); });
+  add([](SampleInstaller& installer) {
+    installer.SetSampleDir(ContentFolder, std::string(SampleFolder));
+  });
 
   // Folders shared by neighbouring groups are entered once.
   std::vector<std::string> entered;
   for (const SampleGroup& group : GetSamples(handheld)) {
     const auto shared = std::ranges::mismatch(entered, group.Folders).in1 - entered.begin();
-    for (auto left = std::ssize(entered); left > shared; --left) add([this] { PopSampleDir(); });
+    for (auto left = std::ssize(entered); left > shared; --left)
+      add([](SampleInstaller& installer) { installer.PopSampleDir(); });
     for (auto i = static_cast<std::size_t>(shared); i < group.Folders.size(); ++i) {
-      add([this, folder = group.Folders[i]] { PushSampleDir(folder); });
+      add([folder = group.Folders[i]](SampleInstaller& installer) {
+        installer.PushSampleDir(folder);
+      });
     }
     entered = group.Folders;
     for (const std::string& file : group.Files) {
-      steps.push_back([this, file] { return CopySample(file); });
+      steps.push_back([file](SampleInstaller& installer) { return installer.CopySample(file); });
     }
   }
-  for (std::size_t i = 0; i < entered.size(); ++i) add([this] { PopSampleDir(); });
+  for (std::size_t i = 0; i < entered.size(); ++i)
+    add([](SampleInstaller& installer) { installer.PopSampleDir(); });
 }
 
 bool SampleInstaller::Step() {
   while (!IsFinished()) {
     // A step that throws is not run again.
-    if (steps[next++]()) return true;
+    if (steps[next++](*this)) return true;
   }
   return false;
 }

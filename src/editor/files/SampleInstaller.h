@@ -37,8 +37,8 @@ class SampleInstaller {
   const std::string& GetDestinationFolder() const { return destDir; }
 
  private:
-  /// Each step gives whether it copied a file.
-  std::vector<std::function<bool()>> steps;
+  /// Each step gives whether it copied a file. They take the installer, which may have moved.
+  std::vector<std::function<bool(SampleInstaller&)>> steps;
   std::size_t next = 0;
   std::string srcDir;
   std::string destDir;
