@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "editor/context/EditorContext.h"
 #include "editor/context/Prompts.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr const char* kImportHintKey = "DontShowImportPopupAgain";
 constexpr const char* kShareType = "application/octet-stream";
 constexpr const char* kShareMessage = "Export Model";
+constexpr std::size_t kMaxPictureBytes = 64 << 20;
 
 bool IsStore(EAppStore store) { return AppStore::StoreType == store; }
 
@@ -255,21 +257,34 @@ void FileCommands::InsertPng() {
 }
 
 void FileCommands::InsertPng(const std::string& path) {
-  IStorageManager& storage = *ExportImportSelector::Instance->StorageManager;
+  const int limit = Workspace::GetMaxClipModelSize();
+  const auto refuse = [this](const std::string& text) {
+    context.GetScreen().ShowContinuePopup(text);
+  };
+  std::vector<std::uint8_t> bytes;
+  std::optional<Cell> size;
+  try {
+    const auto stream = ExportImportSelector::Instance->StorageManager->OpenSaveFile(
+        AppendExtension(path, ".png"), true, false);
+    // Even the largest picture that fits takes far less.
+    if (stream->GetLength() <= kMaxPictureBytes) bytes = stream->ReadAllBytes();
+    size = ReadPngSize(bytes);
+  } catch (const std::exception&) {
+  }
+  if (!size) return refuse("The picture could not be read.");
+  // Refused before it is decoded, since a picture's pixels may take far more memory than its file.
+  if (std::max(size->X, size->Y) > limit) {
+    return refuse(fmt::format("Cannot insert pictures with dimensions greater than {0}", limit));
+  }
+
   std::shared_ptr<Host::Texture> picture;
   try {
-    const auto bytes =
-        storage.OpenSaveFile(AppendExtension(path, ".png"), true, false)->ReadAllBytes();
     picture = Host::DecodeImage(bytes);
   } catch (const std::exception&) {
-    context.GetScreen().ShowContinuePopup("The picture could not be read.");
-    return;
+    return refuse("The picture could not be read.");
   }
-  const int limit = Workspace::GetMaxClipModelSize();
   if (std::max(picture->GetWidth(), picture->GetHeight()) > limit) {
-    context.GetScreen().ShowContinuePopup(
-        fmt::format("Cannot insert pictures with dimensions greater than {0}", limit));
-    return;
+    return refuse(fmt::format("Cannot insert pictures with dimensions greater than {0}", limit));
   }
   Workspace& workspace = context.GetWorkspace();
   BlockModel model = ModelFromPicture(*picture, workspace.GetModel().Palette.Span());

@@ -72,6 +72,22 @@ std::unordered_map<Key, std::uint8_t> MapColors(const std::vector<Host::Color32>
 
 }  // namespace
 
+std::optional<Cell> ReadPngSize(std::span<const std::uint8_t> file) {
+  // The signature, then the header chunk: its length, "IHDR", the width and the height.
+  constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  if (file.size() < sizeof kStart + 8 ||
+      !std::equal(std::begin(kStart), std::end(kStart), file.begin())) {
+    return std::nullopt;
+  }
+  const auto side = [&](std::size_t at) {
+    const std::uint32_t value = std::uint32_t{file[at]} << 24 | std::uint32_t{file[at + 1]} << 16 |
+                                std::uint32_t{file[at + 2]} << 8 | file[at + 3];
+    return static_cast<int>(std::min<std::uint32_t>(value, 1u << 30));
+  };
+  return Cell{side(16), side(20), 1};
+}
+
 BlockModel ModelFromPicture(const Host::Texture& picture, std::span<const KelColor> palette) {
   const std::vector<Host::Color32> pixels = picture.GetPixels();
   std::vector<KelColor> colors(

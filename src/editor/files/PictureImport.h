@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "editor/edit/Carvex.h"
@@ -19,6 +21,9 @@ namespace Carvex {
 /// The palette starts with `palette`, which colours of the picture take where they match exactly,
 /// and adds the picture's other colours, most used first, for as long as there is room. Each colour
 /// that finds no room takes the nearest entry.
+/// The sides that a PNG file's header gives, without decoding it; nothing for any other file.
+std::optional<Cell> ReadPngSize(std::span<const std::uint8_t> file);
+
 BlockModel ModelFromPicture(const Host::Texture& picture, std::span<const KelColor> palette);
 
 }  // namespace Carvex

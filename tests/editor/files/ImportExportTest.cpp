@@ -268,13 +268,19 @@ TEST_F(ImportExportTest, APictureOfManyColoursFitsThePalette) {
 TEST_F(ImportExportTest, PicturesThatDoNotFitAreRefused) {
   WriteFile(exchange / "wide.png", PngFile(300, 1, std::vector<Color32>(300, {5, 5, 5, 255})));
   WriteFile(exchange / "broken.png", "\x89PNG not really");
+  // A header that asks for 20000 x 20000 pixels, which are never decoded.
+  std::string giant = PngFile(2, 2, std::vector<Color32>(4, {5, 5, 5, 255}));
+  giant.replace(16, 8, std::string("\0\0\x4e\x20\0\0\x4e\x20", 8));
+  WriteFile(exchange / "giant.png", giant);
   struct Case {
     std::string Name;
     std::string Message;
   };
-  for (const Case& c : {Case{"wide.png", "Cannot insert pictures with dimensions greater than 256"},
-                        Case{"broken.png", "The picture could not be read."},
-                        Case{"missing.png", "The picture could not be read."}}) {
+  for (const Case& c :
+       {Case{"wide.png", "Cannot insert pictures with dimensions greater than 256"},
+        Case{"giant.png", "Cannot insert pictures with dimensions greater than 256"},
+        Case{"broken.png", "The picture could not be read."},
+        Case{"missing.png", "The picture could not be read."}}) {
     SCOPED_TRACE(c.Name);
     GetEditor().Files.InsertPng(c.Name);
     Settle();
