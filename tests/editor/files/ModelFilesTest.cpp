@@ -359,6 +359,18 @@ TEST_F(ModelFilesTest, AnAutoSavedModelSurvivesAKill) {
   }
 }
 
+TEST_F(ModelFilesTest, ADamagedAutoSaveIsReportedAndKept) {
+  StopGame();
+  WriteFile(DataPath(AutoSave::FileName), "<BlockScene><Model>");
+  StartEditor();
+  TapButton("Yes");
+  EXPECT_TRUE(ShowsText("An error occurred while loading the model."));
+  TapButton("Continue");
+  EXPECT_EQ(GetModel().GetSize(), (Cell{32, 32, 32}));
+  EXPECT_EQ(ReadFile(DataPath(AutoSave::FileName)), "<BlockScene><Model>");
+  GetDevice().TakeErrors();
+}
+
 TEST_F(ModelFilesTest, AutoSaveWaitsForTheQuestionAndRetriesAfterAFailure) {
   SetBlock({5, 0, 5}, 3);
   Step(2, 301);
