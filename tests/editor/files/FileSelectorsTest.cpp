@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor/files/FileSelectors.h"
@@ -159,8 +160,10 @@ TEST_F(FileSelectorsTest, ExchangeFolderIsTheCardOrTheHomeFolder) {
   ASSERT_TRUE(storage);
   EXPECT_EQ(storage->GetBaseDataPath(), "/");
   EXPECT_TRUE(fs::is_directory(fs::path("/") / place.Root)) << place.Root;
-  if (!fs::is_directory("/sdcard")) {
-    EXPECT_EQ(fs::path("/") / place.Root, fs::path(std::getenv("HOME")));
+  if (fs::is_directory("/sdcard")) {
+    EXPECT_EQ(place.Root, "sdcard");
+  } else if (const char* home = std::getenv("HOME")) {
+    EXPECT_EQ(fs::path("/") / place.Root, fs::path(home));
   }
 }
 
