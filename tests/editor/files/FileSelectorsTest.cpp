@@ -153,6 +153,22 @@ TEST_F(FileSelectorsTest, ThePaletteSelectorBrowsesThePaletteFolder) {
   EXPECT_EQ(GetCurrentStateName(), "Ravadove");
 }
 
+TEST_F(FileSelectorsTest, AFolderThatCannotBeReadSendsTheUserBackAndRepairsTheFolders) {
+  StartEditor();
+  fs::remove_all(DataPath("Models"));
+  WriteFile(DataPath("Models"), "");
+  PressAction("DiskLoad");
+  EXPECT_TRUE(ShowsText("An error occured while trying to access the file system:"));
+
+  fs::remove(DataPath("Models"));
+  TapButton("Continue");
+  EXPECT_EQ(GetCurrentStateName(), "Ravadove");
+  // The editor's recovery installs the folders again.
+  Step(3);
+  EXPECT_TRUE(fs::is_directory(DataPath("Models/SampleModels")));
+  EXPECT_EQ(GetPopupCount(), 0);
+}
+
 TEST_F(FileSelectorsTest, ExchangeFolderIsTheCardOrTheHomeFolder) {
   StartEditor();
   const ExportImportSelector::Place place = ExportImportSelector::FindPlace();
