@@ -1,7 +1,9 @@
 #include "editor/game/CarvexGame.h"
 
 #include <memory>
+#include <utility>
 
+#include "editor/files/FileSelectors.h"
 #include "editor/game/InputTable.h"
 #include "editor/render/BackgroundOptionsDisplay.h"
 #include "editor/render/BlockRendererInterface.h"
@@ -89,8 +91,21 @@ void CarvexGame::AddRenderMode(Ravadove& editor) {
   };
 }
 
-void CarvexGame::AddFileSelectors(Ravadove&) {
-  // TODO(files)
+void CarvexGame::AddFileSelectors(Ravadove& editor) {
+  const auto recover = [&editor] { editor.RecoverFromFileError(); };
+  const auto models = std::make_shared<ModelSelector>(recover);
+  const auto palettes = std::make_shared<PaletteSelector>(recover);
+  const auto exchange = std::make_shared<ExportImportSelector>();
+  AddGameState(ModelSelector::StateName, models);
+  AddGameState(PaletteSelector::StateName, palettes);
+  AddGameState(ExportImportSelector::StateName, exchange);
+
+  models->SetRootPath(ModelSelector::RootFolder);
+  palettes->SetRootPath(PaletteSelector::RootFolder);
+  ExportImportSelector::Place place = ExportImportSelector::FindPlace();
+  exchange->StorageManager = std::move(place.Storage);
+  exchange->ShowFolders = place.ShowFolders;
+  exchange->SetRootPath(place.Root);
 }
 
 void CarvexGame::Update(float secondsElapsed) {

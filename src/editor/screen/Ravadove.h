@@ -9,6 +9,8 @@
 #include "editor/context/EditorContext.h"
 #include "editor/edit/Picking.h"
 #include "editor/files/AutoSave.h"
+#include "editor/files/FileCommands.h"
+#include "editor/files/NewResizeModelPopup.h"
 #include "editor/palette/PaletteCommands.h"
 #include "editor/screen/CommandMenus.h"
 #include "editor/screen/EditorPanels.h"
@@ -84,25 +86,30 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void Redo();
   bool AnchorCopyModel() { return selectTool.AnchorCopyModel(); }
   void Model2x() { Carvex::Model2x(*this); }
-  void NewModelPopup(Cell) {}  // TODO(palette)
-  void ResizeModel() {}        // TODO(palette)
+  void NewModelPopup(Cell size) {
+    ShowNewResizeModelPopup(*this, size, /*isResize=*/false, [this] { LoadPalette(); });
+  }
+  void ResizeModel() { ShowNewResizeModelPopup(*this, GetModel().GetSize(), /*isResize=*/true); }
 
   // Files
 
-  void InitiateFileSystemCheck() {}                     // TODO(files)
-  bool CheckFileSystem() { return true; }               // TODO(files)
-  void LoadModel() {}                                   // TODO(files)
-  bool LoadModel(const std::string&) { return false; }  // TODO(files)
-  void SaveModel() {}                                   // TODO(files)
-  void SaveModelAs() {}                                 // TODO(files)
-  void SaveSelection() {}                               // TODO(files)
-  void InsertModel() {}                                 // TODO(files)
-  void InsertPng() {}                                   // TODO(files)
-  void ImportModel() {}                                 // TODO(files)
-  void ExportModelOmb() {}                              // TODO(files)
-  void ExportModelVox() {}                              // TODO(files)
-  void ExportModelFBX() {}                              // TODO(files)
-  void ExportModelPLY() {}                              // TODO(files)
+  void InitiateFileSystemCheck() { Files.InitiateFileSystemCheck(); }
+  bool CheckFileSystem() { return Files.CheckFileSystem(); }
+  void LoadModel() { Files.LoadModel(); }
+  bool LoadModel(const std::string& path) { return Files.LoadModel(path); }
+  void SaveModel() { Files.SaveModel(); }
+  void SaveModelAs() { Files.SaveModelAs(); }
+  void SaveSelection() { Files.SaveSelection(); }
+  void InsertModel() { Files.InsertModel(); }
+  void InsertPng() { Files.InsertPng(); }
+  void ImportModel() { Files.ImportModel(); }
+  void ExportModelOmb() { Files.ExportModel(EExportFormat::Omb); }
+  void ExportModelVox() { Files.ExportModel(EExportFormat::Vox); }
+  void ExportModelFBX() { Files.ExportModel(EExportFormat::Fbx); }
+  void ExportModelPLY() { Files.ExportModel(EExportFormat::Ply); }
+  void ExportModelOBJ() { Files.ExportModel(EExportFormat::Obj); }
+  /// The rest of the file operations.
+  FileCommands Files{*this};
 
   /// The question whether to take up the last run's auto-saved model, and its two answers.
   void RestoreAutoSave();
