@@ -1,5 +1,3 @@
-#include "engine/toolkit2d/tiles/TileSet.h"
-
 #include <gtest/gtest.h>
 
 #include "TileArt.h"
@@ -7,6 +5,7 @@
 #include "engine/draw/KelImage.h"
 #include "engine/draw/KelUI.h"
 #include "engine/toolkit2d/tiles/TileContext.h"
+#include "engine/toolkit2d/tiles/TileSet.h"
 #include "engine/toolkit2d/tiles/TriggerType.h"
 #include "math/Convert.h"
 
@@ -100,7 +99,8 @@ TEST(TileSetTest, AnimatedStripShowsTheNextFrameAndWraps) {
   set.Update(0.2f);
   set.Update(0.2f);
   for (int t = 0; t < set.GetTileCount(); ++t) {
-    EXPECT_EQ(set.GetTileRectangle(static_cast<std::uint8_t>(t)), before[static_cast<std::size_t>(t)]);
+    EXPECT_EQ(set.GetTileRectangle(static_cast<std::uint8_t>(t)),
+              before[static_cast<std::size_t>(t)]);
   }
 }
 
@@ -108,7 +108,9 @@ TEST(TileSetTest, GeneratedImages) {
   const auto gradient = TileSet::GenerateGradientImage(16, 8);
   ASSERT_EQ(gradient->Width, 128);
   ASSERT_EQ(gradient->Height, 128);
-  const auto at = [&](int tile) { return gradient->GetPixel(tile % 16 * 8 + 3, tile / 16 * 8 + 5); };
+  const auto at = [&](int tile) {
+    return gradient->GetPixel(tile % 16 * 8 + 3, tile / 16 * 8 + 5);
+  };
   EXPECT_EQ(at(0), KelColor(255, 255, 255, 0));
   EXPECT_EQ(at(8), KelColor(255, 255, 255, 127));
   EXPECT_EQ(at(15), KelColor(255, 255, 255, 239));

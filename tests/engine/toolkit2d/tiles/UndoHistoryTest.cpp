@@ -1,10 +1,10 @@
-#include "engine/toolkit2d/tiles/UndoHistory.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/toolkit2d/tiles/UndoHistory.h"
 
 namespace Kelvane {
 namespace {
@@ -32,7 +32,9 @@ class UndoHistoryTest : public testing::Test {
   std::vector<std::string> applied;
   UndoHistory<Write> history{[this](const Write& w) { Apply(w); },
                              [this](const Write& w) { Apply(w); },
-                             [this](const Write& w) { return Write{w.Name, document[w.Name]}; }};
+                             [this](const Write& w) {
+                               return Write{w.Name, document[w.Name]};
+                             }};
 };
 
 TEST_F(UndoHistoryTest, UndoesAndRedoesGroupsAgainstTheDocument) {
@@ -164,8 +166,11 @@ TEST_F(UndoHistoryTest, TransformVisitsUndoThenRedoNewestEntryFirst) {
 }
 
 TEST_F(UndoHistoryTest, AFailingCallbackReachesTheCaller) {
-  UndoHistory<int> failing([](int e) { if (e == 2) throw std::runtime_error("bad entry"); },
-                           [](int) {}, [](int e) { return e; });
+  UndoHistory<int> failing(
+      [](int e) {
+        if (e == 2) throw std::runtime_error("bad entry");
+      },
+      [](int) {}, [](int e) { return e; });
   failing.AddUndo(1);
   failing.AddUndo(2);
   EXPECT_THROW(failing.Undo(), std::runtime_error);
