@@ -271,7 +271,9 @@ void TileEditorGame::LoadContent() {
   SetGameState(kEditorState);
 }
 
-void TileEditorFixture::SetUp() {
+void TileEditorFixture::Restart(int width, int height) {
+  Options.Width = width;
+  Options.Height = height;
   StartGame<TileEditorGame>();
   Settle();
   ASSERT_NE(Game().Editor, nullptr) << testing::PrintToString(GetDevice().TakeErrors());

@@ -69,8 +69,10 @@ class TileEditorGame : public Kelvane::KelGame2D {
 /// Starts the game on the off-screen device in the editor.
 class TileEditorFixture : public UIDriver {
  public:
-  void SetUp() override;
+  void SetUp() override { Restart(); }
   void TearDown() override;
+  /// Starts afresh on a screen of this size.
+  void Restart(int width = 1280, int height = 720);
 
   TileEditorGame& Game() const { return static_cast<TileEditorGame&>(GetGame()); }
   SampleTileEditor& Editor() const { return *Game().Editor; }
