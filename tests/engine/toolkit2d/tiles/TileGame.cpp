@@ -68,7 +68,7 @@ SampleTileEditor::SampleTileEditor() {
   SetTileContext(context);
 
   TileContext::AddTileSet(
-      "Terrain", std::make_shared<TileSet>(TileArt::MakeTileSetImage(8, 4, TileSize), context));
+      "Terrain", std::make_shared<TileSet>(TileArt::MakeTileSetImage(16, 16, TileSize), context));
   TileContext::AddTileSet(
       "Walls",
       std::make_shared<TileSet>(

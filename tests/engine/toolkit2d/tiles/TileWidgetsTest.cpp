@@ -212,7 +212,7 @@ TEST_F(TileWidgetsTest, SelectorPicksAndCloses) {
   Tap(tileCenter(3, 2));
   Tap(tileCenter(3, 2));
   EXPECT_TRUE(selector.IsMinimized());
-  EXPECT_EQ(Editor().GetDrawTile(), 3 + 2 * 8 + 1);
+  EXPECT_EQ(Editor().GetDrawTile(), 3 + 2 * 16 + 1);
 
   Tap(*FindAll<ImageElement>(Editor().TileSelector).back());
   ASSERT_FALSE(selector.IsMinimized());
@@ -237,10 +237,8 @@ TEST_F(TileWidgetsTest, HoldingATileMagnifiesIt) {
   EXPECT_EQ((*magnified)->SourceRectangle, Rectangle(2 * 8, 8, 8, 8));
   TouchUp(point);
   Settle();
-  EXPECT_EQ(std::count_if(FindAll<ImageElement>(Editor().TileSelector).begin(),
-                          FindAll<ImageElement>(Editor().TileSelector).end(),
-                          [&](const auto& image) { return image == *magnified; }),
-            0);
+  const auto shown = FindAll<ImageElement>(Editor().TileSelector);
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), *magnified), shown.end());
 }
 
 TEST_F(TileWidgetsTest, LevelSizePopupCallsTheEditor) {
