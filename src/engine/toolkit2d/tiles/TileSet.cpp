@@ -66,8 +66,15 @@ TileSet::TileSet(const std::vector<std::shared_ptr<TriggerType>>& triggerTypes,
                                             context ? context->TileSize : 0),
               context) {}
 
-int TileSet::GetNumTilesX() const { return TileImage->Width / TileContext->TileSize; }
-int TileSet::GetNumTilesY() const { return TileImage->Height / TileContext->TileSize; }
+int TileSet::GetNumTilesX() const {
+  if (!TileImage || !TileContext || TileContext->TileSize <= 0) return 0;
+  return TileImage->Width / TileContext->TileSize;
+}
+
+int TileSet::GetNumTilesY() const {
+  if (!TileImage || !TileContext || TileContext->TileSize <= 0) return 0;
+  return TileImage->Height / TileContext->TileSize;
+}
 
 void TileSet::Initialize() {
   if (!TileImage) throw std::logic_error("A tile set has no image");

@@ -33,6 +33,7 @@ class TileSet {
   /// The mean colour of every tile. Needs the image's pixels.
   void CalculateTileColors();
 
+  /// 0 without an image or a positive tile size.
   int GetNumTilesX() const;
   int GetNumTilesY() const;
   int GetTileCount() const { return static_cast<int>(tileRectangles.size()); }

@@ -84,12 +84,13 @@ SampleTileEditor::SampleTileEditor() {
   TileSelector->SetAlignment(EHorizontalAlignment::Right, EVerticalAlignment::Top);
   TileSelector->SetPadding(KelUI::DefaultScale * 4, KelUI::DefaultScale * 4);
   TileSelector->BackgroundColor = KelColor(0, 0, 0, 200);
-  MiniMap = std::make_shared<TileMiniMap>();
-  MiniMap->SetAlignment(EHorizontalAlignment::Right, EVerticalAlignment::Bottom);
-  MiniMap->SetPadding(KelUI::DefaultScale * 4, KelUI::DefaultScale * 4);
+  // The mini map's fixed size is the map's, so the margin goes round it.
+  const auto corner = outerDock->Add<UIElementWrapper>();
+  corner->SetAlignment(EHorizontalAlignment::Right, EVerticalAlignment::Bottom);
+  corner->SetPadding(KelUI::DefaultScale * 4, KelUI::DefaultScale * 4);
+  MiniMap = corner->MakeChild<TileMiniMap>();
   MiniMap->BackgroundColor = KelColor(20, 20, 20);
   MiniMap->SetScale(2);
-  outerDock->Add(MiniMap);
   outerDock->Add(TileSelector);
   AddButtons();
   CreateLevel(48, 32);
