@@ -105,15 +105,26 @@ TEST_F(TileEditorPlayTest, PlaysThroughALevel) {
   EXPECT_EQ(Editor().MiniMap->MapImage->Width, 40);
   EXPECT_TRUE(Editor().IsDirty());
 
+  // Mark a door on the trigger layer, whose set shows each trigger's name.
+  TapButton("Paint");
+  TapButton("Layer");
+  TapButton("Layer");
+  ASSERT_EQ(Editor().GetEditLayer()->LayerType, ETileLayerType::Trigger);
+  PickTile(1, 0);
+  PaintRow(10, 11, 6);
+  EXPECT_EQ(Editor().Layer(2)->GetTile(10, 6), 2);
+  SaveScreenshot("tile-editor-triggers");
+
   TapButton("Save");
   EXPECT_FALSE(Editor().IsDirty());
   const auto saved = Cells();
-  PaintRow(5, 6, 5);
+  PaintRow(15, 16, 5);
   EXPECT_TRUE(Editor().IsDirty());
   TapButton("Load");
   EXPECT_EQ(Cells(), saved);
   EXPECT_FALSE(Editor().IsDirty());
   EXPECT_EQ(Editor().TileContext->NumTilesX, 40);
+  EXPECT_EQ(Editor().Layer(2)->GetTile(11, 6), 2);
 
   TapButton("Leave");
   EXPECT_TRUE(HasButton("Edit"));

@@ -74,8 +74,8 @@ SampleTileEditor::SampleTileEditor() {
       std::make_shared<TileSet>(
           TileSet::GenerateColorTileImage({KelColor::Red, KelColor::Blue}, TileSize), context));
   TriggerList<TriggerType> triggerList;
-  triggerList.AddEntry("DOOR", 1, std::make_shared<TriggerType>());
-  triggerList.AddEntry("KEY", 2, std::make_shared<TriggerType>());
+  triggerList.AddEntry("DR", 1, std::make_shared<TriggerType>());
+  triggerList.AddEntry("KY", 2, std::make_shared<TriggerType>());
   triggers = triggerList.GetValues();
   triggerSet = std::make_shared<TileSet>(triggers, context);
   gradientSet = std::make_shared<TileSet>(TileSet::GenerateGradientImage(16, TileSize), context);
