@@ -2,9 +2,17 @@
 
 #include <stdexcept>
 
+#include "engine/core/ResetHook.h"
 #include "engine/toolkit2d/tiles/TileSet.h"
 
 namespace Kelvane {
+
+namespace {
+
+// The sets hold textures, which go before the graphics context does.
+const ResetHook resetTileSets([] { TileContext::ClearTileSets(); });
+
+}  // namespace
 
 OrderedMap<std::string, std::shared_ptr<TileSet>>& TileContext::Registry() {
   static OrderedMap<std::string, std::shared_ptr<TileSet>> registry;

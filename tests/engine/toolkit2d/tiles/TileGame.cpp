@@ -280,10 +280,7 @@ void TileEditorFixture::Restart(int width, int height) {
   ASSERT_NE(Game().Editor, nullptr) << testing::PrintToString(GetDevice().TakeErrors());
 }
 
-void TileEditorFixture::TearDown() {
-  StopGame();
-  TileContext::ClearTileSets();
-}
+void TileEditorFixture::TearDown() { StopGame(); }
 
 Vector2 TileEditorFixture::CellCenter(int x, int y) const {
   const auto& context = *Editor().TileContext;

@@ -54,6 +54,13 @@ TEST_F(TileWidgetsTest, StrokesThatLeaveTheSurfaceStillPaint) {
   EXPECT_EQ(Editor().Layer(0)->GetTile(24, 10), 0);
 }
 
+TEST_F(TileWidgetsTest, TileSetsGoWithTheRun) {
+  ASSERT_NE(TileContext::GetTileSet("Terrain"), nullptr);
+  StopGame();
+  EXPECT_EQ(TileContext::GetTileSet("Terrain"), nullptr);
+  EXPECT_EQ(TileLevelEditor::Instance, nullptr);
+}
+
 TEST_F(TileWidgetsTest, RegionBoundsPlaceTheOutline) {
   const auto region = std::make_shared<RegionBounds>();
   region->SetLayout({10, 20, 400, 300}, nullptr);
