@@ -144,9 +144,11 @@ void TileLevelEditor::SetScale(int scale) {
   if (!Scene) throw std::logic_error("The tile editor has no scene");
   const float halfWidth = static_cast<float>(ScreenWidth() / 2);
   const float halfHeight = static_cast<float>(ScreenHeight() / 2);
-  const float ratio = static_cast<float>(scale) / static_cast<float>(context.Scale);
-  const float centerX = (Scene->CameraX + halfWidth) * ratio;
-  const float centerY = (Scene->CameraY + halfHeight) * ratio;
+  // The centre in unscaled pixels, then at the new scale.
+  const auto oldScale = static_cast<float>(context.Scale);
+  const auto newScale = static_cast<float>(scale);
+  const float centerX = (Scene->CameraX + halfWidth) / oldScale * newScale;
+  const float centerY = (Scene->CameraY + halfHeight) / oldScale * newScale;
   context.Scale = scale;
   SetCamera(centerX - halfWidth, centerY - halfHeight);
   if (MiniMap) UpdateMiniMapScale();

@@ -134,7 +134,9 @@ class TileLevelEditor : public EditorGameState {
  protected:
   /// Throws `std::logic_error` without a context.
   Kelvane::TileContext& RequireContext() const;
-  /// The layers that copy, cut and paste act on, with their indices.
+  /// Throws `std::logic_error` without a history, as the editor made with a context alone has.
+  TileUndoHistory& RequireHistory() const;
+  /// The indices of the layers that copy, cut and paste act on.
   std::vector<int> TakingPartLayers() const;
   void UploadMiniMap(const Rectangle& cells);
 

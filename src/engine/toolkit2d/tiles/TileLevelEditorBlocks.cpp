@@ -54,6 +54,11 @@ void TileLevelEditor::UploadMiniMap(const Rectangle& cells) {
   MiniMap->UpdateImageData();
 }
 
+TileLevelEditor::TileUndoHistory& TileLevelEditor::RequireHistory() const {
+  if (!undoHistory) throw std::logic_error("The tile editor has no undo history");
+  return *undoHistory;
+}
+
 void TileLevelEditor::CopySelection() {
   const auto& context = RequireContext();
   CopyData.Layers.clear();
@@ -84,7 +89,7 @@ void TileLevelEditor::CutSelection() {
   CopyData.Height = r.Height;
   if (r.Width <= 0 || r.Height <= 0) return;
   SelectionRectangle = r;
-  undoHistory->BeginUndo();
+  RequireHistory().BeginUndo();
   const std::vector<int> takingPart = TakingPartLayers();
   for (int i = 0; i < static_cast<int>(editLayers.size()); ++i) {
     auto& block = CopyData.Layers.emplace_back();
@@ -114,7 +119,7 @@ void TileLevelEditor::AnchorPaste(int startX, int startY, bool overwriteAll) {
   const bool anyBlock = std::any_of(CopyData.Layers.begin(), CopyData.Layers.end(),
                                     [](const auto& block) { return block.has_value(); });
   if (!anyBlock || CopyData.Width <= 0 || CopyData.Height <= 0 || editLayers.empty()) return;
-  undoHistory->BeginUndo();
+  RequireHistory().BeginUndo();
   const int w = CopyData.Width;
   const int h = CopyData.Height;
   const bool allLayers = GetSelectAllLayers();

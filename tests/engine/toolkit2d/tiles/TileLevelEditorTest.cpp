@@ -317,3 +317,25 @@ TEST_F(TileLevelEditorTest, LeavingKeepsASavedLevelClean) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(TileLevelEditorTest, TheContextConstructorMakesOnlyTheContext) {
+  TileLevelEditor* const current = TileLevelEditor::Instance;
+  const auto context = std::make_shared<TileContext>();
+  const auto bare = std::make_shared<TileLevelEditor>(context);
+  EXPECT_EQ(TileLevelEditor::Instance, current);
+  EXPECT_EQ(bare->TileContext, context);
+  EXPECT_EQ(bare->Scene, nullptr);
+  EXPECT_EQ(bare->GetUndoHistory(), nullptr);
+  EXPECT_FALSE(bare->IsDirty());
+  context->TileSize = 8;
+  context->NumTilesX = context->NumTilesY = 2;
+  bare->SetSelectionRectangle({0, 0, 1, 1});
+  EXPECT_NO_THROW(bare->CopySelection());
+  EXPECT_THROW(bare->CutSelection(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace Testing
