@@ -156,15 +156,22 @@ TEST(TileSetTest, TriggerLabelsAreCopiedFromTheFontsOwnPixels) {
 TEST(TileSetTest, ALabelWiderThanTheImageIsCutAtItsEdge) {
   KelUI::DefaultScale = 1;
   const auto font = TileArt::MakeSmallFont();
+  // The last tile of the top row: the text starts above the image and runs off its right edge.
   auto wide = std::make_shared<TriggerType>();
   wide->TriggerString = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  wide->TriggerTile = 255;
+  wide->TriggerTile = 15;
   std::shared_ptr<KelImage> image;
   ASSERT_NO_THROW(image = TileSet::GenerateAlphanumericTileImage({wide}, *font, 4));
   EXPECT_EQ(image->Width, 64);
   EXPECT_EQ(image->Height, 64);
-  // The text runs left from the last tile into the row, but never into the row below it.
-  EXPECT_EQ(image->GetPixel(0, 0), KelColor::Red);
+  // Its five rows are 0 to 4. Nothing of it lands in the rows below, as it would if it wrapped
+  // round the right edge.
+  for (int y = 5; y < 8; ++y) {
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(image->GetPixel(x, y), KelColor::Red) << x << ", " << y;
+  }
+  int inked = 0;
+  for (int x = 0; x < 64; ++x) inked += image->GetPixel(x, 1) == KelColor::White ? 1 : 0;
+  EXPECT_GT(inked, 10);
 }
 
 TEST(TileSetTest, RegistryReplacesByNameAndUpdatesEverySet) {
