@@ -25,7 +25,12 @@ fs::path GetHomeFolder() {
 }  // namespace
 
 std::string GetContentFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path() / "content";
+  // Beside the program in a build folder; under share/ once installed.
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path besideProgram = programFolder / "content";
+  if (fs::is_directory(besideProgram)) return besideProgram;
+  const fs::path installed = programFolder.parent_path() / "share/ombrin/content";
+  return fs::is_directory(installed) ? installed : besideProgram;
 }
 
 std::string GetDataFolder() {

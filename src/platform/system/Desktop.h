@@ -4,7 +4,8 @@
 
 namespace Kelvane::Platform {
 
-/// The folder "content" beside the executable, whether it exists or not.
+/// The folder "content" beside the executable or, once installed, in share/ombrin beside its
+/// folder; the first of them when neither exists.
 std::string GetContentFolder();
 
 /// `$XDG_DATA_HOME/ombrin`, or `~/.local/share/ombrin` when that variable is not an absolute path.
