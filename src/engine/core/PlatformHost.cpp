@@ -164,7 +164,7 @@ bool PlatformHost::PollKeyboard() {
     const std::string text = prompt.GetText();
     Guard("** Keyboard callback failed with: ", [&] { callback(text); });
   }
-  return keyboardCallback != nullptr;
+  return false;
 }
 
 void PlatformHost::DrawGame() {

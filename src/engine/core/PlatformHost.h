@@ -206,7 +206,8 @@ class PlatformHost : public Host::Component, public ISceneHost, public ContentLo
   SpriteBatch& GetSpriteBatch() const;
   void FollowScreenChange();
   void CountDownToExit();
-  /// True while the keyboard stays open.
+  /// True while the keyboard is open. The frame in which it closes updates the game, even when
+  /// its callback opens it again.
   bool PollKeyboard();
   void DrawGame();
 

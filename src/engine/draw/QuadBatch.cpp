@@ -30,11 +30,15 @@ Vector3 FaceNormal(Vector3 bottomLeft, Vector3 topLeft, Vector3 topRight) {
 
 QuadBatch& QuadBatch::GetQuadBatch(const std::shared_ptr<KelImage>& image) {
   const std::shared_ptr<Host::Texture>& texture = Drawable(image).GetTexture();
-  QuadBatch& batch = quadBatches[texture->GetId()];
-  if (!batch.mesh) {
-    batch.Initialize();
-    batch.SetTexture(texture);
-  }
+  const auto found = quadBatches.find(texture->GetId());
+  if (found != quadBatches.end()) return found->second;
+  return quadBatches.emplace(texture->GetId(), CreateQuadBatch(texture)).first->second;
+}
+
+QuadBatch QuadBatch::CreateQuadBatch(std::shared_ptr<const Host::Texture> texture) {
+  QuadBatch batch;
+  batch.Initialize();
+  batch.SetTexture(std::move(texture));
   return batch;
 }
 

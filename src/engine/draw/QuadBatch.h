@@ -69,6 +69,9 @@ class QuadBatch {
     Vector2 UV{};
   };
 
+  /// An initialised batch that draws with the texture.
+  static QuadBatch CreateQuadBatch(std::shared_ptr<const Host::Texture> texture);
+
   /// Top right, bottom right, top left, bottom left.
   void AddQuad(const std::array<Corner, 4>& corners, Vector3 normal);
 

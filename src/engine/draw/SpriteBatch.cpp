@@ -119,19 +119,27 @@ void SpriteBatch::DrawImage(const std::shared_ptr<KelImage>& image, float x, flo
 void SpriteBatch::DrawImage(const std::shared_ptr<KelImage>& image, float x, float y,
                             const Rectangle& srcRect, float depth, KelColor color, float rotation,
                             Vector2 origin, SpriteEffects spriteEffects) {
-  const float sine = std::sin(rotation);
-  const float cosine = std::cos(rotation);
-  const auto rotatePoint = [&](float imageX, float imageY) {
-    const float dx = imageX - origin.X;
-    const float dy = origin.Y - imageY;
-    return Vector2(dx * cosine - dy * sine + x, dy * cosine + dx * sine + (viewHeight - y));
-  };
+  const KelImage& drawn = Required(image);
+  s = std::sin(rotation);
+  c = std::cos(rotation);
+  const float top = viewHeight - y;
   const float width = srcRect.Width;
   const float height = srcRect.Height;
-  AddSprite(Required(image), srcRect,
-            {rotatePoint(width, height), rotatePoint(width, 0), rotatePoint(0, height),
-             rotatePoint(0, 0)},
-            depth, color, spriteEffects);
+  // The z of the corners is the item's, which `AddSprite` works out.
+  const auto corner = [&](float cornerX, float cornerY) {
+    const Vector3 turned = RotatePoint(x, cornerX, top, cornerY, 0, origin);
+    return Vector2(turned.X, turned.Y);
+  };
+  AddSprite(drawn, srcRect,
+            {corner(width, -height), corner(width, 0), corner(0, -height), corner(0, 0)}, depth,
+            color, spriteEffects);
+}
+
+Vector3 SpriteBatch::RotatePoint(float xOffset, float x, float yOffset, float y, float depth,
+                                 Vector2 origin) const {
+  const float dx = x - origin.X;
+  const float dy = y + origin.Y;
+  return {dx * c - dy * s + xOffset, dy * c + dx * s + yOffset, depth};
 }
 
 void SpriteBatch::AddTemplate(const SpriteBatchTemplate& spriteTemplate, float depth) {

@@ -84,6 +84,12 @@ class SpriteBatch : public Kel2DGraphicsContext {
   /// Gives a template's baked mesh a place among the sprites.
   void AddTemplate(const SpriteBatchTemplate& spriteTemplate, float depth);
 
+  /// One corner of the latest rotated draw, turned about `origin` (image pixels, y down) and
+  /// placed at (xOffset, yOffset) in the batch's y-up view: `x` and `y` are the corner's offset
+  /// from the image's top left, with y negative downwards.
+  Vector3 RotatePoint(float xOffset, float x, float yOffset, float y, float depth,
+                      Vector2 origin) const;
+
  protected:
   /// This frame's items in drawing order. They last until `ClearItems`.
   std::span<const SpriteBatchItem> SortItems();
@@ -105,6 +111,9 @@ class SpriteBatch : public Kel2DGraphicsContext {
   bool sortByDepth = false;
   int layer = 0;
   int viewHeight = 0;
+  // Sine and cosine of the latest rotated draw.
+  float s = 0;
+  float c = 1;
 
   // Scratch space of `DrawMesh`.
   std::vector<Vector3> vertices;

@@ -26,4 +26,13 @@ struct SpriteBatchMesh {
   bool IsTemplate = false;
 };
 
+/// A second record of a template's mesh: it shares the host mesh and the material, keeps the
+/// layer, and has a transform of its own.
+struct SpriteBatchMeshClone : SpriteBatchMesh {
+  explicit SpriteBatchMeshClone(const SpriteBatchMesh& original) : SpriteBatchMesh(original) {
+    Transform = Matrix::Identity;
+    IsTemplate = true;
+  }
+};
+
 }  // namespace Kelvane

@@ -12,7 +12,7 @@ SpriteBatchTemplate::SpriteBatchTemplate(std::string_view material)
 }
 
 SpriteBatchTemplate::SpriteBatchTemplate(const SpriteBatchTemplate* original)
-    : TemplateMesh(std::make_shared<SpriteBatchMesh>(original->RequireMesh())) {}
+    : TemplateMesh(std::make_shared<SpriteBatchMeshClone>(original->RequireMesh())) {}
 
 SpriteBatchMesh& SpriteBatchTemplate::RequireMesh() const {
   if (!TemplateMesh) throw std::logic_error("The template has been destroyed");

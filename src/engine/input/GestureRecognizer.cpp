@@ -32,8 +32,9 @@ void MeasureVelocity(KelTouchStatus& status, Vector2 position, float frameSecond
   status.Velocity = seconds > 0 ? move / seconds : Vector2::Zero;
 }
 
-void TakeSample(KelTouchStatus& status, const KelTouch& touch, float frameSeconds) {
-  if (std::exchange(status.GotInfoThisFrame, true)) return;
+/// Returns the frame time of the sample: a touch that is reported twice in a frame is sampled once.
+float TakeSample(KelTouchStatus& status, const KelTouch& touch, float frameSeconds) {
+  if (std::exchange(status.GotInfoThisFrame, true)) return status.LastSecondsElapsed;
   ++status.NumSamples;
   status.TotalSecondsElapsed += frameSeconds;
   const bool releasedEarly =
@@ -43,10 +44,12 @@ void TakeSample(KelTouchStatus& status, const KelTouch& touch, float frameSecond
   } else {
     status.SecondsSinceLastVelocitySample += frameSeconds;
   }
+  return frameSeconds;
 }
 
 KelGesture RecognizeDrag(KelTouchStatus& status, const KelTouch& touch) {
   const Vector2 delta = touch.Position - std::exchange(status.LastPostion, touch.Position);
+  status.LastDelta = delta;
   status.Moved |= Vector2::Distance(touch.Position, status.StartPosition) >= kHoldCancelDistance;
   return MakeGesture(EKelGestureType::Drag, status, touch, delta);
 }
@@ -92,7 +95,10 @@ std::optional<KelGesture> GestureRecognizer::Track(const KelTouch& touch, float 
   const auto found = touchStatus.find(touch.TouchID);
   if (found == touchStatus.end()) return std::nullopt;
   KelTouchStatus& status = found->second;
-  TakeSample(status, touch, secondsElapsed);
+  const float frameSeconds = TakeSample(status, touch, secondsElapsed);
+  if (touch.TouchState == EKelTouchState::Moved || touch.TouchState == EKelTouchState::Held) {
+    status.LastSecondsElapsed = frameSeconds;
+  }
 
   std::optional<KelGesture> gesture;
   switch (touch.TouchState) {

@@ -13,6 +13,10 @@ namespace Kelvane {
 struct KelTouchStatus {
   Vector2 StartPosition;
   Vector2 LastPostion;
+  /// The move reported by the last `Drag`.
+  Vector2 LastDelta;
+  /// The frame time of the last sample, in seconds.
+  float LastSecondsElapsed = 0;
   float TotalSecondsElapsed = 0;
   int NumSamples = 0;
   Vector2 PositionOfLastVelocitySample;

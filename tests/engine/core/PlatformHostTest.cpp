@@ -146,6 +146,24 @@ TEST_F(PlatformHostTest, AKeyboardCallbackRunsOnceEvenIfItAsksAgainOrThrows) {
   EXPECT_GT(game.GetTotalSecondsElapsed(), seconds);
 }
 
+TEST_F(PlatformHostTest, TheFrameInWhichTheKeyboardClosesUpdatesTheGameEvenIfItOpensAgain) {
+  KelGame& game = StartGame();
+  ScriptedState::Calls calls;
+  ScriptedState::AddCurrent(&calls);
+  const auto askAgain = [&](const std::string& text, const std::any&) {
+    calls.push_back(text);
+    game.GetKeyboardInput("", "", "second", [](const std::string&, const std::any&) {}, {});
+  };
+  game.GetKeyboardInput("", "", "first", askAgain, {});
+  Host::TextPrompt::Get().Accept();
+  calls.clear();
+  Step();
+  EXPECT_THAT(std::span(calls).first(2), ElementsAre("first", "State.Update"));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls.at(0), "State.Draw3D") << "the second keyboard is open";
+}
+
 TEST_F(PlatformHostTest, AScissorCutsTheSceneWithoutMovingItForOneFrame) {
   KelGame2D& game = StartGame<KelGame2D>();
   game.BackgroundColor = KelColor::Blue;
