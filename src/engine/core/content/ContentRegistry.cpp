@@ -154,7 +154,7 @@ std::shared_ptr<KelImage> ContentRegistry::LoadSheetImage(const ImageManifestSpr
       mask =
           GetContentLoader().GetContent(DefaultImagePath + "/" + namePrefix + name + "Mask.bytes");
     } catch (const std::exception& error) {
-      // A sheet that has its image can say which part is missing.
+      // Without its image too, the sheet as a whole is missing.
       if (!image) throw std::runtime_error(failure + " (" + error.what() + ")");
       throw;
     }
