@@ -30,6 +30,8 @@ struct BoundingBox {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(const BoundingBox& other) const { return *this == other; }
   friend constexpr bool operator==(const BoundingBox&, const BoundingBox&) = default;
 };
 

@@ -45,6 +45,8 @@ struct Matrix {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(const Matrix& other) const { return *this == other; }
   friend constexpr bool operator==(const Matrix&, const Matrix&) = default;
   friend Matrix operator*(const Matrix& a, const Matrix& b) { return Multiply(a, b); }
 };

@@ -18,6 +18,8 @@ struct Plane {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(const Plane& other) const { return *this == other; }
   friend constexpr bool operator==(const Plane&, const Plane&) = default;
 };
 

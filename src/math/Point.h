@@ -13,6 +13,7 @@ struct Point {
 
   std::string ToString() const;
 
+  constexpr bool Equals(Point other) const { return *this == other; }
   friend constexpr bool operator==(Point, Point) = default;
 };
 

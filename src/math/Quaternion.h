@@ -31,6 +31,8 @@ struct Quaternion {
   /// Quaternions have no text form: throws std::logic_error.
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(Quaternion other) const { return *this == other; }
   friend constexpr bool operator==(Quaternion, Quaternion) = default;
 
   /// The Hamilton product: the rotation `b` followed by `a`.

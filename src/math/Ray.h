@@ -24,6 +24,8 @@ struct Ray {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(const Ray& other) const { return *this == other; }
   friend constexpr bool operator==(const Ray&, const Ray&) = default;
 };
 

@@ -46,6 +46,7 @@ struct Rectangle {
 
   std::string ToString() const;
 
+  constexpr bool Equals(Rectangle other) const { return *this == other; }
   friend constexpr bool operator==(Rectangle, Rectangle) = default;
 };
 

@@ -31,6 +31,8 @@ struct Vector2 {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(Vector2 other) const { return *this == other; }
   friend constexpr bool operator==(Vector2, Vector2) = default;
   friend constexpr Vector2 operator-(Vector2 v) { return {-v.X, -v.Y}; }
   friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.X + b.X, a.Y + b.Y}; }

@@ -64,6 +64,8 @@ struct Vector3 {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(Vector3 other) const { return *this == other; }
   friend constexpr bool operator==(Vector3, Vector3) = default;
   friend constexpr Vector3 operator-(Vector3 v) { return {-v.X, -v.Y, -v.Z}; }
   friend constexpr Vector3 operator+(Vector3 a, Vector3 b) {

@@ -17,6 +17,8 @@ struct Vector4 {
 
   std::string ToString() const;
 
+  /// Every field equal exactly; a NaN is equal to nothing.
+  constexpr bool Equals(Vector4 other) const { return *this == other; }
   friend constexpr bool operator==(Vector4, Vector4) = default;
 };
 

@@ -24,6 +24,8 @@ TEST(Vector, NaNPropagates) {
   const Vector3 nowhere = Vector3::Normalize(Vector3::Zero);
   EXPECT_TRUE(std::isnan(nowhere.X));
   EXPECT_NE(nowhere, nowhere);
+  EXPECT_FALSE(nowhere.Equals(nowhere));
+  EXPECT_TRUE(Vector3::One.Equals({1, 1, 1}));
   EXPECT_TRUE(std::isnan(Vector2::Normalize(Vector2::Zero).Y));
   EXPECT_TRUE(std::isnan(Vector3::Min(nowhere, Vector3::One).X));
   EXPECT_TRUE(std::isnan(Vector3::Min(Vector3::One, nowhere).X));

@@ -95,6 +95,7 @@ void KelColor::GetHSV(float& h, float& s, float& v) const {
     h = 2.0f / 3 + offset(g) - offset(r);
   }
   if (h < 0) h += 1;
+  if (h > 1) h -= 1;
 }
 
 KelColor KelColor::FromLinear(Vector3 linear) {

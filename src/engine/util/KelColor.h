@@ -86,6 +86,8 @@ struct KelColor {
   /// Different for every colour.
   constexpr int GetHashCode() const { return std::bit_cast<std::int32_t>(*this); }
 
+  /// The four bytes are all equal.
+  constexpr bool Equals(KelColor other) const { return *this == other; }
   friend constexpr bool operator==(KelColor, KelColor) = default;
 
   /// Scales the colour channels and leaves the alpha.

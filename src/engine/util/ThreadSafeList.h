@@ -1,88 +1,218 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <list>
+#include <iterator>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Kelvane {
 
-/// A linked list whose changes and `Contains` hold a lock, and which recycles its nodes.
+/// One link of a `ThreadSafeList`. Owned by its list's node pool, never freed while the list lives.
+template <typename T>
+struct ThreadSafeListNode {
+  ThreadSafeListNode* Previous = nullptr;
+  ThreadSafeListNode* Next = nullptr;
+  T Value{};
+};
+
+/// Free nodes, last in first out. The pool owns every node that it ever made.
+template <typename T>
+class ThreadSafeListNodePool {
+ public:
+  explicit ThreadSafeListNodePool(int size = 128) {
+    for (int i = 0; i < size; ++i) pool.push_back(MakeNode());
+  }
+
+  /// A free node, or a new one when none is left.
+  ThreadSafeListNode<T>* GetNode() {
+    if (pool.empty()) return MakeNode();
+    ThreadSafeListNode<T>* node = pool.back();
+    pool.pop_back();
+    return node;
+  }
+
+  /// Takes back a node that this pool made. Its links and value are left as they are.
+  void ReleaseObject(ThreadSafeListNode<T>* node) { pool.push_back(node); }
+
+  int GetFreeCount() const { return static_cast<int>(pool.size()); }
+
+ private:
+  ThreadSafeListNode<T>* MakeNode() {
+    return made.emplace_back(std::make_unique<ThreadSafeListNode<T>>()).get();
+  }
+
+  std::vector<ThreadSafeListNode<T>*> pool;
+  std::vector<std::unique_ptr<ThreadSafeListNode<T>>> made;
+};
+
+template <typename T>
+class ThreadSafeList;
+
+/// Walks a list's values from the front: `MoveNext()` first, then `Current()`.
+/// Does not lock: nobody may change the list during the walk.
+template <typename T>
+class ThreadSafeListEnumerator {
+ public:
+  explicit ThreadSafeListEnumerator(const ThreadSafeList<T>& list) : list(&list) {}
+
+  /// Steps to the next value; false once past the last one.
+  bool MoveNext() {
+    current = started ? (current ? current->Next : nullptr) : list->GetFirst();
+    started = true;
+    return current != nullptr;
+  }
+
+  /// Throws std::out_of_range before the first or after the last value.
+  const T& Current() const {
+    if (!current) throw std::out_of_range("ThreadSafeListEnumerator: no current value");
+    return current->Value;
+  }
+
+  /// Starts the walk over.
+  void Reset() {
+    current = nullptr;
+    started = false;
+  }
+
+ private:
+  const ThreadSafeList<T>* list;
+  const ThreadSafeListNode<T>* current = nullptr;
+  bool started = false;
+};
+
+/// A doubly linked list whose changes and `Contains` hold a lock, and which recycles its nodes.
 /// The other readers do not lock: no thread may change the list while they, or the nodes that they
 /// return, are in use. Values are matched with `==`, which for pointers is identity.
 template <typename T>
 class ThreadSafeList {
  public:
-  /// A position in the list; `end()` stands for none.
-  using Node = typename std::list<T>::const_iterator;
+  using Node = ThreadSafeListNode<T>;
+
+  /// Walks the values for a range `for`.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+
+    Iterator() = default;
+    explicit Iterator(const Node* node) : node(node) {}
+    const T& operator*() const { return node->Value; }
+    const T* operator->() const { return &node->Value; }
+    Iterator& operator++() {
+      node = node->Next;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      node = node->Next;
+      return before;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const Node* node = nullptr;
+  };
 
   /// Starts with `capacity` spare nodes.
-  explicit ThreadSafeList(int capacity = 128) : nodePool(std::max(capacity, 0)) {}
+  explicit ThreadSafeList(int capacity = 128) : nodePool(capacity) {}
+  ThreadSafeList(const ThreadSafeList&) = delete;
+  ThreadSafeList& operator=(const ThreadSafeList&) = delete;
 
   void AddFirst(T value) {
-    const std::lock_guard lock(mutex);
-    Link(begin(), std::move(value));
+    const std::lock_guard lock(lockObject);
+    LinkBefore(first, std::move(value));
   }
 
   void AddLast(T value) {
-    const std::lock_guard lock(mutex);
-    Link(end(), std::move(value));
+    const std::lock_guard lock(lockObject);
+    LinkBefore(nullptr, std::move(value));
   }
 
   /// Removes the first node that holds `value`, if any.
   void Remove(const T& value) {
-    const std::lock_guard lock(mutex);
-    Unlink(FindByValue(value));
+    const std::lock_guard lock(lockObject);
+    Unlink(FindNode(value));
   }
 
   void RemoveFirst() {
-    const std::lock_guard lock(mutex);
-    Unlink(GetFirst());
+    const std::lock_guard lock(lockObject);
+    Unlink(first);
   }
 
   void RemoveLast() {
-    const std::lock_guard lock(mutex);
-    Unlink(GetLast());
+    const std::lock_guard lock(lockObject);
+    Unlink(last);
   }
 
   void Clear() {
-    const std::lock_guard lock(mutex);
-    while (!nodes.empty()) Unlink(begin());
+    const std::lock_guard lock(lockObject);
+    while (first) Unlink(first);
   }
 
   bool Contains(const T& value) const {
-    const std::lock_guard lock(mutex);
-    return FindByValue(value) != end();
+    const std::lock_guard lock(lockObject);
+    return FindNode(value) != nullptr;
   }
 
-  Node FindByValue(const T& value) const { return std::ranges::find(nodes, value); }
-  Node GetFirst() const { return begin(); }
-  Node GetLast() const { return nodes.empty() ? end() : std::prev(end()); }
-  int GetCurrentCount() const { return static_cast<int>(nodes.size()); }
+  /// The first node from the front that holds `value`, or null.
+  const Node* FindByValue(const T& value) const { return FindNode(value); }
+  const Node* GetFirst() const { return first; }
+  const Node* GetLast() const { return last; }
+  int GetCurrentCount() const { return currentCount; }
 
-  Node begin() const { return nodes.begin(); }
-  Node end() const { return nodes.end(); }
+  ThreadSafeListEnumerator<T> GetEnumerator() const { return ThreadSafeListEnumerator<T>(*this); }
+  Iterator begin() const { return Iterator(first); }
+  Iterator end() const { return Iterator(); }
 
  protected:
+  /// Links a new node holding `value` in front of `before`, or at the back for null.
   /// Needs the lock.
-  void Link(Node before, T value) {
-    if (nodePool.empty()) nodePool.emplace_front();
-    nodePool.front() = std::move(value);
-    nodes.splice(before, nodePool, nodePool.begin());
+  void LinkBefore(Node* before, T value) {
+    Node* node = nodePool.GetNode();
+    node->Value = std::move(value);
+    node->Next = before;
+    node->Previous = before ? before->Previous : last;
+    (node->Previous ? node->Previous->Next : first) = node;
+    (before ? before->Previous : last) = node;
+    ++currentCount;
   }
 
-  mutable std::mutex mutex;
+  /// The first node from the front whose value does not satisfy `goesBefore`, or null.
+  template <typename Predicate>
+  Node* FindFirstNot(Predicate goesBefore) const {
+    Node* node = first;
+    while (node && goesBefore(node->Value)) node = node->Next;
+    return node;
+  }
+
+  mutable std::mutex lockObject;
 
  private:
-  void Unlink(Node node) {
-    if (node == end()) return;
-    nodePool.splice(nodePool.begin(), nodes, node);
-    nodePool.front() = T();  // A spare node must not keep an object alive.
+  Node* FindNode(const T& value) const {
+    return FindFirstNot([&](const T& held) { return !(held == value); });
   }
 
-  std::list<T> nodes;
-  std::list<T> nodePool;
+  void Unlink(Node* node) {
+    if (!node) return;
+    (node->Previous ? node->Previous->Next : first) = node->Next;
+    (node->Next ? node->Next->Previous : last) = node->Previous;
+    node->Previous = node->Next = nullptr;
+    node->Value = T();  // A spare node must not keep an object alive.
+    nodePool.ReleaseObject(node);
+    --currentCount;
+  }
+
+  Node* first = nullptr;
+  Node* last = nullptr;
+  int currentCount = 0;
+  ThreadSafeListNodePool<T> nodePool;
 };
 
 /// A `ThreadSafeList` that `AddSorted` keeps in descending order.
@@ -93,10 +223,10 @@ class OrderedThreadSafeListBak : public ThreadSafeList<T> {
 
   /// A value goes in front of those equal to it.
   void AddSorted(T value) {
-    const std::lock_guard lock(this->mutex);
-    const auto before = std::find_if(this->begin(), this->end(),
-                                     [&](const T& element) { return !Less{}(value, element); });
-    this->Link(before, std::move(value));
+    const std::lock_guard lock(this->lockObject);
+    const Less less{};
+    auto* before = this->FindFirstNot([&](const T& element) { return less(value, element); });
+    this->LinkBefore(before, std::move(value));
   }
 };
 

@@ -83,6 +83,42 @@ TEST(ThreadSafeList, RemovesOneNodeAtATime) {
   EXPECT_THAT(ToVector(list), ElementsAre(4, 2, 1));
 }
 
+TEST(ThreadSafeList, LinksBothWaysAndEnumeratesFromTheFront) {
+  ThreadSafeList<int> list(0);
+  for (const int value : {2, 3}) list.AddLast(value);
+  list.AddFirst(1);
+  list.Remove(2);
+  std::vector<int> backward;
+  for (auto* node = list.GetLast(); node; node = node->Previous) backward.push_back(node->Value);
+  EXPECT_THAT(backward, ElementsAre(3, 1));
+  EXPECT_EQ(list.FindByValue(3), list.GetFirst()->Next);
+  EXPECT_EQ(list.FindByValue(2), nullptr);
+
+  auto walk = list.GetEnumerator();
+  EXPECT_THROW(walk.Current(), std::out_of_range);
+  std::vector<int> forward;
+  while (walk.MoveNext()) forward.push_back(walk.Current());
+  EXPECT_THAT(forward, ElementsAre(1, 3));
+  EXPECT_FALSE(walk.MoveNext());
+  list.Clear();
+  EXPECT_EQ(list.GetFirst(), nullptr);
+  EXPECT_EQ(list.GetLast(), nullptr);
+  EXPECT_EQ(list.GetCurrentCount(), 0);
+}
+
+TEST(ThreadSafeListNodePool, HandsOutTheLastReleasedNodeOrMakesOne) {
+  ThreadSafeListNodePool<int> pool(1);
+  auto* spare = pool.GetNode();
+  auto* made = pool.GetNode();
+  EXPECT_NE(made, spare);
+  made->Value = 5;
+  pool.ReleaseObject(spare);
+  pool.ReleaseObject(made);
+  EXPECT_EQ(pool.GetFreeCount(), 2);
+  EXPECT_EQ(pool.GetNode(), made);
+  EXPECT_EQ(made->Value, 5);
+}
+
 TEST(ThreadSafeList, ClearLetsGoOfTheValues) {
   const auto value = std::make_shared<int>();
   ThreadSafeList<std::shared_ptr<int>> list;
@@ -101,7 +137,7 @@ TEST(ThreadSafeList, SortedInsertsFromManyThreadsStayDescending) {
   EXPECT_EQ(list.GetCurrentCount(), 1200);
   EXPECT_TRUE(std::ranges::is_sorted(list, std::greater()));
   list.AddSorted({99, 'b'});
-  EXPECT_EQ(list.GetFirst()->second, 'b');
+  EXPECT_EQ(list.GetFirst()->Value.second, 'b');
 }
 
 TEST(RandomBucket, DrawsEverythingBeforeRepeating) {

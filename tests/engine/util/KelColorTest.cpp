@@ -47,6 +47,25 @@ TEST(KelColor, HueIsInDegreesAndBlackOutsideOneTurn) {
   EXPECT_EQ(KelColor::FromHSV(200, 0, 0.5), KelColor(127, 127, 127));
 }
 
+TEST(KelColor, GivesTheHueAsAFractionOfATurn) {
+  struct Case {
+    KelColor Color;
+    float H, S, V;
+  };
+  for (const auto& [color, h, s, v] : {Case{KelColor::Red, 0, 1, 1},
+                                       {KelColor::Blue, 2.0f / 3, 1, 1},
+                                       {KelColor(0, 255, 255), 0.5f, 1, 1},
+                                       {KelColor(102, 102, 102), 0, 0, 0.4f}}) {
+    float gotH = -1, gotS = -1, gotV = -1;
+    color.GetHSV(gotH, gotS, gotV);
+    EXPECT_NEAR(gotH, h, 1e-6f) << color.ToString();
+    EXPECT_NEAR(gotS, s, 1e-6f) << color.ToString();
+    EXPECT_NEAR(gotV, v, 1e-6f) << color.ToString();
+  }
+  EXPECT_TRUE(KelColor::Orange.Equals({255, 165, 0}));
+  EXPECT_FALSE(KelColor::Orange.Equals({255, 165, 0, 254}));
+}
+
 TEST(KelColor, SurvivesHsvAndLinearRoundTripsWithinOneStep) {
   for (int i = 0; i < 16 * 16 * 16; ++i) {
     const KelColor color(i % 16 * 17, i / 16 % 16 * 17, i / 256 * 17);

@@ -147,16 +147,24 @@ std::shared_ptr<KelImage> ContentRegistry::LoadSheetImage(const ImageManifestSpr
     Host::Log(std::string("** ") + error.what());
   }
 
+  const std::string failure = "Unable to load spritesheet image: " + name;
   if (sheet.HasImageMask) {
-    const auto mask =
-        GetContentLoader().GetContent(DefaultImagePath + "/" + namePrefix + name + "Mask.bytes");
+    std::vector<std::uint8_t> mask;
+    try {
+      mask =
+          GetContentLoader().GetContent(DefaultImagePath + "/" + namePrefix + name + "Mask.bytes");
+    } catch (const std::exception& error) {
+      // Without its image too, the sheet as a whole is missing.
+      if (!image) throw std::runtime_error(failure + " (" + error.what() + ")");
+      throw;
+    }
     if (!image) {
       image =
           std::make_shared<KelDummyImage>(sheet.SpriteSheetWidth, sheet.SpriteSheetHeight, false);
     }
     image->BitMask = std::make_shared<const std::vector<bool>>(UnpackBits(mask));
   }
-  if (!image) throw std::runtime_error("Unable to load spritesheet image: " + name);
+  if (!image) throw std::runtime_error(failure);
   return image;
 }
 

@@ -34,6 +34,8 @@ std::vector<KelFontGlyph> GetGlyphs(const ImageManifestFont& font) {
 
   std::vector<KelFontGlyph> glyphs;
   for (const char32_t character : Utf8::Decode(font.GlyphString)) {
+    if (character > 0xFFFF)
+      throw std::runtime_error("GlyphString holds a character beyond 16 bits");
     const auto index = static_cast<int>(glyphs.size());
     // Doubles, so that absurd sizes in a file cannot overflow.
     const double column = index % font.GlyphsPerRow;

@@ -75,7 +75,13 @@ TEST_F(ContentRegistryTest, AManifestThatCannotBeLoadedSaysWhy) {
       {[](auto& sheet) { sheet.SpriteSheetName = "Gone"; },
        "Unable to load spritesheet image: Gone"},
       {[](auto& sheet) { sheet.HasImageMask = true; }, "SheetMask.bytes"},
+      {[](auto& sheet) {
+         sheet.SpriteSheetName = "Gone";
+         sheet.HasImageMask = true;
+       },
+       "Unable to load spritesheet image: Gone (The content \"Textures/GoneMask.bytes\""},
       {[](auto& sheet) { sheet.Fonts[0].GlyphsPerRow = 0; }, "Block-1: GlyphsPerRow"},
+      {[](auto& sheet) { sheet.Fonts[0].GlyphString += "\U0001F600"; }, "Block-1: GlyphString"},
       {[](auto& sheet) { sheet.Fonts[0].IsFixedWidth = false; }, "Block-1"},
       {[](auto& sheet) { sheet.Fonts[0].Scale = 7; }, "Block-7"},
   };
