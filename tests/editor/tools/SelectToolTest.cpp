@@ -228,11 +228,12 @@ TEST_F(SelectToolTest, ACopyWiderThanTheClipboardIsRefused) {
   PressAction("SelectionCopy");
   EXPECT_EQ(GetWorkspace().GetCopyModel(), nullptr);
   EXPECT_TRUE(ShowsText("Cut/Copy dimensions cannot exceed " + std::to_string(limit) + "."));
-  PressAction("Continue");
+  TapButton("Continue");
 
   // The selection stays for another try.
   ASSERT_TRUE(GetEditor().InSelection());
   GetWorkspace().SetSelectionStart({1, 0, 0});
+  EXPECT_EQ(GetPopupCount(), 0);
   PressAction("SelectionCopy");
   ASSERT_NE(GetWorkspace().GetCopyModel(), nullptr);
   EXPECT_EQ(GetWorkspace().GetCopyModel()->GetXSize(), limit);
