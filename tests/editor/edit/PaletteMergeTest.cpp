@@ -1,9 +1,8 @@
-#include "editor/edit/PaletteMerge.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "editor/edit/PaletteMerge.h"
 #include "editor/screen/Ravadove.h"
 #include "support/editor/EditorFixture.h"
 
@@ -64,7 +63,8 @@ class PaletteRoomTest : public testing::TestWithParam<RoomCase> {};
 
 TEST_P(PaletteRoomTest, RefusesMoreThanTheCellsCanName) {
   std::vector<KelColor> mine;
-  for (int i = 0; i < GetParam().ModelColors; ++i) mine.push_back({1, 2, static_cast<std::uint8_t>(i), 255});
+  for (int i = 0; i < GetParam().ModelColors; ++i)
+    mine.push_back({1, 2, static_cast<std::uint8_t>(i), 255});
   std::vector<KelColor> theirs;
   std::vector<std::uint8_t> used;
   for (int i = 0; i < GetParam().NewColors; ++i) {
