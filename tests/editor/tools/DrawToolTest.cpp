@@ -143,3 +143,36 @@ TEST_F(DrawToolTest, TheDoItButtonAddsAndDeletesAtTheCursor) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ModelChangeMidTouchTest : public EditorFixture,
+                                public testing::WithParamInterface<const char*> {};
+
+/// A touch that began on a larger model ends on a smaller one. A write outside the grid would be
+/// logged as an error, which fails the test.
+TEST_P(ModelChangeMidTouchTest, ABoxFromTheOldModelIsNotWritten) {
+  StartEditor();
+  NewModel({16, 16, 16});
+  TapButton(GetParam());
+  const Vector2 from = FloorPoint(14, 14);
+  const Vector2 to = FloorPoint(12, 10);
+  TouchDown(from);
+  for (int i = 1; i <= 6; ++i) TouchMove(from + (to - from) * (i / 6.0f));
+
+  GetEditor().NewModel({4, 4, 4}, /*useExistingPalette=*/true, /*dontResetAutoSave=*/true);
+  TouchMove(to + Vector2(5, 5));
+  TouchUp(to + Vector2(5, 5));
+  Settle();
+  EXPECT_EQ(GetModel().GetSize(), (Quendra::Cell{4, 4, 4}));
+  const Quendra::Cell cursor = GetWorkspace().GetCursor();
+  EXPECT_TRUE(GetModel().IsInBounds(cursor));
+  EXPECT_TRUE(GetModel().IsInBounds(GetWorkspace().GetSelectionStart()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ModelChangeMidTouchTest,
+                         testing::Values("DrawModeAdd", "DrawModeDelete", "ToolModeSelection"));
+
+}  // namespace
+}  // namespace Testing
