@@ -327,3 +327,65 @@ TEST_F(SelectToolTest, SelectAllCoversTheModel) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Kelvane::Vector3;
+using Quendra::Cell;
+
+class FaceDragTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    StartEditor();
+    NewModel({8, 8, 8});
+    TapButton("ToolModeSelection");
+  }
+  /// Presses on `from`, rests past the drag delay, and slides to `to`, both points in the world.
+  void SlideFace(Vector3 from, Vector3 to) {
+    const Vector2 start = ScreenPointOf(from);
+    const Vector2 end = ScreenPointOf(to);
+    TouchDown(start);
+    Wait(0.2f);
+    for (int i = 1; i <= 10; ++i) TouchMove(start + (end - start) * (i / 10.0f));
+    Wait(0.1f);
+    TouchUp(end);
+    Settle();
+  }
+};
+
+TEST_F(FaceDragTest, ATopFaceMovesTheNearerCornerSideways) {
+  GetWorkspace().SetSelectionStart({2, 0, 2});
+  GetWorkspace().SetCursor({4, 2, 4});
+  GetWorkspace().Selecting = true;
+  Settle();
+  SlideFace({4.6f, 2.99f, 4.6f}, {6.6f, 2.99f, 5.6f});
+
+  ASSERT_TRUE(GetEditor().InSelection());
+  EXPECT_EQ(GetWorkspace().GetSelection().Min, (Cell{2, 0, 2}));
+  EXPECT_EQ(GetWorkspace().GetSelection().Max, (Cell{6, 2, 5}));
+}
+
+TEST_F(FaceDragTest, ASideFaceMovesTheClipboardInItsPlaneEvenOutOfTheModel) {
+  SetBlocks({0, 0, 0}, {1, 1, 1}, 2);
+  PressAction("SelectAll");
+  GetWorkspace().SetSelectionStart({1, 1, 1});
+  PressAction("SelectionCopy");
+  GetWorkspace().SetCursor({1, 1, 1});
+  PressAction("Paste");
+  ASSERT_TRUE(GetWorkspace().IsPasting());
+
+  // The face towards -z, which the camera sees best.
+  SlideFace({2, 1.2f, 1}, {3.2f, 8.4f, 1});
+  const Vector3 moved = GetWorkspace().GetCopyModel()->GetPosition();
+  EXPECT_EQ(moved.X, 2);
+  EXPECT_EQ(moved.Y, 8);
+  EXPECT_EQ(moved.Z, 1);
+
+  // Anchoring keeps only what is inside.
+  PressAction("SelectionAnchor");
+  EXPECT_EQ(CountBlocks(), 8);
+}
+
+}  // namespace
+}  // namespace Testing
