@@ -97,6 +97,21 @@ TEST_F(DrawToolTest, PaintsTouchedBlocksOnly) {
   EXPECT_EQ(BlockAt({6, 0, 6}), 3);
 }
 
+TEST_F(DrawToolTest, AStrokeThatJumpsStopsPainting) {
+  SetBlocks({0, 0, 1}, {7, 0, 1}, 1);
+  SetBlocks({0, 0, 7}, {7, 0, 7}, 1);
+  SelectColor(2);
+  TapButton("DrawModePaint");
+  // Across the empty floor to the other row, six cells on.
+  Drag(TopOf({1, 0, 1}), TopOf({1, 0, 7}), 20);
+  EXPECT_EQ(BlockAt({1, 0, 1}), 3);
+  EXPECT_EQ(BlockAt({1, 0, 7}), 1);
+
+  Drag(TopOf({1, 0, 7}), TopOf({4, 0, 7}), 20);
+  EXPECT_EQ(BlockAt({1, 0, 7}), 3);
+  EXPECT_EQ(BlockAt({4, 0, 7}), 3);
+}
+
 TEST_F(DrawToolTest, FillRecoloursTheJoinedBlocksOfOneColour) {
   SetBlocks({0, 0, 0}, {2, 0, 2}, 1);
   SetBlocks({2, 1, 2}, {2, 3, 2}, 1);
