@@ -278,6 +278,39 @@ TEST_F(SelectToolTest, RotatingAndMirroringTurnTheClipboard) {
   EXPECT_EQ(placed, 8);
 }
 
+TEST_F(SelectToolTest, MirroringIsLeftAndRightOnTheScreen) {
+  // An L that differs under every mirror.
+  SetBlocks({0, 0, 0}, {2, 0, 0}, 1);
+  SetBlocks({0, 0, 1}, {0, 0, 2}, 2);
+  Select({0, 0, 0}, {2, 0, 2});
+  TapButton("SelectionCopy");
+  TapButton("Paste");
+  const Quendra::BlockModel& clipboard = *GetWorkspace().GetCopyModel();
+  Quendra::BlockModel alongZ = clipboard.Copy(true);
+  alongZ.MirrorZ();
+  Quendra::BlockModel alongX = clipboard.Copy(true);
+  alongX.MirrorX();
+  ASSERT_NE(alongX.Blocks, alongZ.Blocks);
+
+  // Looking along x, right on the screen is along z.
+  GetEditor().GetCameraDragArea().SetRotation(1.5f, 0.4f);
+  Settle();
+  TapButton("SelectionMirrorX");
+  EXPECT_EQ(clipboard.Blocks, alongZ.Blocks);
+  TapButton("SelectionMirrorX");
+
+  GetEditor().GetCameraDragArea().SetRotation(0.1f, 0.4f);
+  Settle();
+  TapButton("SelectionMirrorX");
+  EXPECT_EQ(clipboard.Blocks, alongX.Blocks);
+}
+
+TEST_F(SelectToolTest, PasteWithoutAClipboardSaysSo) {
+  TapButton("Paste");
+  EXPECT_EQ(GetInfoText(), "No Data in Model Clipboard");
+  EXPECT_FALSE(GetWorkspace().IsPasting());
+}
+
 TEST_F(SelectToolTest, TextBecomesAFloatingClipboard) {
   SelectColor(2);
   TapButton("Text");
