@@ -65,6 +65,26 @@ TEST_F(SelectToolTest, DraggingMarksABoxAndTheSwapButtonTradesItsCorners) {
   EXPECT_EQ(GetInfoText(), "Selection Corners Swapped");
 }
 
+TEST_F(SelectToolTest, AQuickOrStillDragSelectsNothing) {
+  // Over in fewer than 100 ms: four frames.
+  Flick(FloorPoint(1, 1), FloorPoint(6, 6), 4);
+  EXPECT_FALSE(GetEditor().InSelection());
+  // Slow, but within one cell.
+  const Vector2 point = FloorPoint(3, 3);
+  Drag(point, point + Vector2(2, 1), 20);
+  EXPECT_FALSE(GetEditor().InSelection());
+}
+
+TEST_F(SelectToolTest, SelectAllOnOneCellIsNoBox) {
+  NewModel({1, 1, 1});
+  TapButton("ToolModeSelection");
+  PressAction("SelectAll");
+  EXPECT_TRUE(GetEditor().InSelection());
+  PressAction("SelectionFill");
+  EXPECT_EQ(GetInfoText(), "No Selection");
+  EXPECT_EQ(CountBlocks(), 0);
+}
+
 TEST_F(SelectToolTest, ASecondFingerDropsTheSelectionBeingDragged) {
   const Vector2 from = FloorPoint(1, 1);
   const Vector2 to = FloorPoint(5, 5);
