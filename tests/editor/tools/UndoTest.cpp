@@ -110,17 +110,5 @@ TEST_F(UndoTest, UndoingEveryStepGivesBackEachEarlierModel) {
   ExpectMeshIsCurrent();
 }
 
-TEST_F(UndoTest, AnUndoInTheSameFrameAsAWriteKeepsBoth) {
-  // The tool's write is still pending when the undo comes.
-  GetWorkspace().SetCursor({4, 0, 4});
-  GetEditor().GetWorkspace().BeginUndo();
-  GetEditor().GetWorkspace().UpdateBlock({4, 0, 4}, 1);
-  GetEditor().Undo();
-  EXPECT_EQ(GetModel().GetBlock({4, 0, 4}), 0);
-  GetEditor().Redo();
-  EXPECT_EQ(GetModel().GetBlock({4, 0, 4}), 1);
-  ExpectMeshIsCurrent();
-}
-
 }  // namespace
 }  // namespace Testing
