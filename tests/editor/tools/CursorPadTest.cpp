@@ -74,3 +74,57 @@ TEST_F(CursorPadTest, TheEyedropperTakesTheTouchedColourOnce) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ColorChunkArrowTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    StartEditor();
+    NewModel({4, 4, 4});
+    // Three pages, the last not full.
+    const Kelvane::PaletteInterface& palette = GetEditor().GetPaletteInterface();
+    ASSERT_GT(palette.MaxRows, 0);
+    const int page = palette.Columns * palette.MaxRows;
+    std::vector<Kelvane::KelColor> colors;
+    for (int i = 0; i < 3 * page - 1; ++i)
+      colors.push_back({static_cast<std::uint8_t>(i), 9, 9, 255});
+    GetModel().Palette = colors;
+    GetModel().PaletteMaterials = std::vector<std::uint8_t>(colors.size(), 0);
+    GetEditor().ResetPaletteInterface();
+    Settle();
+  }
+  int Page() { return GetEditor().GetPaletteInterface().CurrentChunk; }
+  /// Drags colour 1 onto the next-page arrow, and rests there.
+  void HoldColorOverArrow(float seconds) {
+    const Vector2 from = GetEditor().GetPaletteInterface().GetBoxLayout(1).Center();
+    const Vector2 to = CenterOf(*GetButton("NextColorChunk"));
+    TouchDown(from);
+    for (int i = 1; i <= 8; ++i) TouchMove(from + (to - from) * (i / 8.0f));
+    Wait(seconds);
+    const Vector2 away = from + Vector2(0, 300);
+    TouchMove(away);
+    Wait(0.5f);
+    TouchUp(away);
+    Settle();
+  }
+};
+
+TEST_F(ColorChunkArrowTest, TappingPagesAndWraps) {
+  TapButton("NextColorChunk");
+  EXPECT_EQ(Page(), 1);
+  TapButton("PrevColorChunk");
+  TapButton("PrevColorChunk");
+  EXPECT_EQ(Page(), 2);
+}
+
+TEST_F(ColorChunkArrowTest, AColourHeldOverAnArrowPagesEverySecond) {
+  HoldColorOverArrow(0.8f);
+  EXPECT_EQ(Page(), 0);
+  HoldColorOverArrow(2.4f);
+  EXPECT_EQ(Page(), 2);
+}
+
+}  // namespace
+}  // namespace Testing
