@@ -108,6 +108,7 @@ void IdleFrame(benchmark::State& state) {
     state.SkipWithError("The model was uploaded again");
   }
   state.counters["popups"] = editor.GetPopupCount();
+  state.counters["side"] = editor.GetWorkspace().GetModelSize();
 }
 BENCHMARK(IdleFrame)->Name("Edit/IdleFrame")->Apply(Microseconds);
 
