@@ -54,6 +54,13 @@ bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view
 bool AnchorClipboard(Workspace& workspace) {
   BlockModel* clipboard = workspace.GetCopyModel();
   if (!clipboard || !MergePalette(workspace.GetModel(), *clipboard)) return false;
+  WriteClipboard(workspace);
+  return true;
+}
+
+void WriteClipboard(Workspace& workspace) {
+  const BlockModel* clipboard = workspace.GetCopyModel();
+  if (!clipboard) return;
 
   const Vector3 position = clipboard->GetPosition();
   const Cell origin{FloorToInt(position.X), FloorToInt(position.Y), FloorToInt(position.Z)};
@@ -63,7 +70,6 @@ bool AnchorClipboard(Workspace& workspace) {
       if (const std::uint8_t value = clipboard->Blocks[cell]) writer.Set(origin + cell, value);
     });
   });
-  return true;
 }
 
 }  // namespace Carvex

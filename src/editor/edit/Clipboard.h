@@ -23,4 +23,7 @@ bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view
 /// no clipboard or the palette has no room for its colours.
 [[nodiscard]] bool AnchorClipboard(Workspace& workspace);
 
+/// The same for a clipboard whose palette has already been merged into the model's.
+void WriteClipboard(Workspace& workspace);
+
 }  // namespace Carvex

@@ -169,16 +169,17 @@ void Workspace::UpdateBlockBulk(Cell cell, std::uint8_t value) {
 }
 
 void Workspace::WriteCells(const std::function<void(CellWriter&)>& write) {
-  UndoGroup unkept;
-  UndoGroup& record = KeepsHistory() ? history.GetOpenGroup() : unkept;
-  const std::size_t earlier = record.size();
+  // A model too large for the history is written unrecorded, and its mesh rebuilt.
+  UndoGroup* record = KeepsHistory() ? &history.GetOpenGroup() : nullptr;
+  const std::size_t earlier = record ? record->size() : 0;
 
   CellWriter writer(GetFlushedModel().Blocks, record);
   write(writer);
-  UpdateMesh(std::span(record).subspan(earlier));
+  if (!record) return UpdateModel();
+  UpdateMesh(std::span(*record).subspan(earlier));
 
   // A generous reservation must not stay in the history.
-  if (record.capacity() > 4 * record.size()) record.shrink_to_fit();
+  if (record->capacity() > 4 * record->size()) record->shrink_to_fit();
 }
 
 void Workspace::UpdateMesh(std::span<const UndoEntry> written) {

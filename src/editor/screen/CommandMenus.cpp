@@ -26,18 +26,16 @@ bool IsHandheld() { return EditorSettings::IsStore(EAppStore::N3DS); }
 CommandMenus::CommandMenus(Ravadove& editor) : editor(editor) {}
 
 std::shared_ptr<GameMenu> CommandMenus::MakeNewModelMenu() {
-  const auto cube = [this](const char* name, int side) {
-    return Closing(fmt::format("{0} ({1}x{1}x{1})", name, side), [this, side] {
-      editor.NewModelPopup({side, side, side});
-    });
+  const auto cube = [this](const char* caption, int side) {
+    return Closing(caption, [this, side] { editor.NewModelPopup({side, side, side}); });
   };
   return MakeMenu(
       editor,
       {
-          cube("Small", 16),
-          cube("Medium", 32),
-          cube("Large", 64),
-          cube("X-Large", 128),
+          cube("Small (16x16x16)", 16),
+          cube("Medium (32x32x32)", 32),
+          cube("Large (64x64x64)", 64),
+          cube("X-Large (128x128x128)", 128),
           Closing("Custom Size", [this] { editor.NewModelPopup(editor.GetModel().GetSize()); }),
           Closing("Cancel"),
       });

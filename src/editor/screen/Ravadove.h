@@ -85,11 +85,25 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void Undo();
   void Redo();
   bool AnchorCopyModel() { return selectTool.AnchorCopyModel(); }
+  /// Takes the clipboard's colours into the palette; false, changing nothing, when there is no
+  /// room or no clipboard.
+  bool ConsolidateClipboardPalette() { return selectTool.ConsolidateClipboardPalette(); }
   void Model2x() { Carvex::Model2x(*this); }
   void NewModelPopup(Cell size) {
     ShowNewResizeModelPopup(*this, size, /*isResize=*/false, [this] { LoadPalette(); });
   }
   void ResizeModel() { ShowNewResizeModelPopup(*this, GetModel().GetSize(), /*isResize=*/true); }
+  /// Asked before a model of these sides is made. Any size up to the limit will do.
+  void CheckModelBounds(Cell /*size*/) {}
+
+  // Models made from rules, for trying the editor out.
+
+  void CreateCircleModel() { Carvex::CreateCircleModel(*this); }
+  void CreateCheckerboardModel() { Carvex::CreateCheckerboardModel(*this); }
+  void CreateBuildingModel(int size, int chunkSize, int backHeight, int frontHeight) {
+    Carvex::CreateBuildingModel(*this, size, chunkSize, backHeight, frontHeight);
+  }
+  void CreateIslandModel() { Carvex::CreateIslandModel(*this); }
 
   // Files
 

@@ -33,7 +33,7 @@ void SecondaryDisplay::ToggleCameraMode() {
 }
 
 void SecondaryDisplay::Draw() {
-  if (CameraMode == ISecondaryCameraMode::Off) return;
+  if (CameraMode == ISecondaryCameraMode::Off || !material) return;
   if (CameraMode == ISecondaryCameraMode::Enabled) PlaceHostCamera(*camera, *context.GetCamera());
 
   const BlockScene& scene = context.GetWorkspace().GetBlockScene();

@@ -10,6 +10,7 @@
 #include "editor/context/Prompts.h"
 #include "editor/edit/Clipboard.h"
 #include "editor/edit/Fills.h"
+#include "editor/edit/PaletteMerge.h"
 #include "editor/tools/SelectToolPanels.h"
 #include "engine/core/KelGame.h"
 #include "engine/draw/KelUI.h"
@@ -199,15 +200,22 @@ void SelectTool::DoPaste() {
   clipboard->SetPosition(workspace.GetCursor().ToVector3());
 }
 
-bool SelectTool::AnchorCopyModel() {
-  if (!workspace.GetCopyModel()) return false;
-  if (!AnchorClipboard(workspace)) {
+bool SelectTool::ConsolidateClipboardPalette() {
+  BlockModel* clipboard = workspace.GetCopyModel();
+  if (!clipboard) return false;
+  if (!MergePalette(workspace.GetModel(), *clipboard)) {
     context.GetScreen().ShowContinuePopup(
         "There is not enough room in the color palette\nto add colors from the new model.");
     return false;
   }
   context.GetPaletteInterface().SetColors(workspace.GetModel().Palette.Share(),
                                           /*preserveIndex=*/true);
+  return true;
+}
+
+bool SelectTool::AnchorCopyModel() {
+  if (!ConsolidateClipboardPalette()) return false;
+  WriteClipboard(workspace);
   return true;
 }
 

@@ -30,6 +30,9 @@ class SelectTool : public EditTool {
   /// Writes the clipboard into the model. Tells the user, and returns false, when the palette has
   /// no room for its colours.
   bool AnchorCopyModel();
+  /// The first half of anchoring: the clipboard's colours join the palette, or the user is told
+  /// that they do not fit and nothing changes.
+  bool ConsolidateClipboardPalette();
 
  private:
   void AskForText();

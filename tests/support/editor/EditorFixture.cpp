@@ -1,6 +1,7 @@
 #include "support/editor/EditorFixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "editor/game/OmbrinPlatformHost.h"
@@ -88,8 +89,18 @@ void EditorFixture::SetBlocks(Cell min, Cell max, std::uint8_t value) {
 }
 
 int EditorFixture::CountBlocks() const {
+  // Eight cells at a time, since this code is not optimised and a model can have 512³ of them.
   const auto cells = GetModel().Blocks.Cells();
-  return static_cast<int>(std::ssize(cells) - std::ranges::count(cells, 0));
+  const std::size_t words = cells.size() / 8;
+  int count = 0;
+  for (std::size_t i = 0; i < words; ++i) {
+    std::uint64_t word;
+    std::memcpy(&word, cells.data() + i * 8, 8);
+    if (word == 0) continue;
+    for (int byte = 0; byte < 8; ++byte) count += (word >> (byte * 8) & 0xff) != 0;
+  }
+  for (std::size_t i = words * 8; i < cells.size(); ++i) count += cells[i] != 0;
+  return count;
 }
 
 Vector2 EditorFixture::ScreenPointOf(Vector3 worldPosition) const {
