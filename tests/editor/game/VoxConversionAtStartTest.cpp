@@ -12,7 +12,7 @@ namespace {
 
 using Quendra::Cell;
 
-class VoxConversionTest : public EditorFixture {
+class VoxConversionAtStartTest : public EditorFixture {
  protected:
   void SetUp() override { StartEditor(); }
   Kelvane::IStorageManager& Storage() { return *GetGame().StorageManager; }
@@ -29,7 +29,7 @@ class VoxConversionTest : public EditorFixture {
   }
 };
 
-TEST_F(VoxConversionTest, TurnsEveryVoxFileIntoAModelFileAndSkipsTheBadOnes) {
+TEST_F(VoxConversionAtStartTest, TurnsEveryVoxFileIntoAModelFileAndSkipsTheBadOnes) {
   Storage().CreateDirectory("Models/Deep");
   WriteVox("Models/a.vox", {1, 2, 3});
   WriteText("Models/broken.vox", "not a model");
