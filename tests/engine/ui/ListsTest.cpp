@@ -33,6 +33,7 @@ std::shared_ptr<UIElementWrapper> MakeRoom(std::shared_ptr<T> element, float wid
 class SwipeListTest : public WidgetFixture {
  protected:
   SwipeList& ShowList(int count) {
+    ClearScreen();
     list = std::make_shared<SwipeList>();
     std::vector<std::string> items;
     for (int i = 0; i < count; ++i) items.push_back("Row " + std::to_string(i));
@@ -132,6 +133,7 @@ class Card : public UIElement, public IFlipListItem {
 class FlipListTest : public WidgetFixture {
  protected:
   FlipList& ShowCards(int count, float viewWidth = 100) {
+    ClearScreen();
     flip = std::make_shared<FlipList>(100);
     cards.clear();
     for (int i = 0; i < count; ++i) cards.push_back(flip->Add<Card>());
@@ -247,6 +249,7 @@ class MultiRowMenuTest : public WidgetFixture {
  protected:
   /// Rows of items, each row 200 wide.
   void ShowMenu(const std::vector<int>& rowLengths) {
+    ClearScreen();
     menu = std::make_shared<MultiRowMenu>();
     items.clear();
     for (const int length : rowLengths) {

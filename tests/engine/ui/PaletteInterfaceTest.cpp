@@ -27,6 +27,7 @@ class PaletteInterfaceTest : public WidgetFixture {
  protected:
   /// Shows a grid with room for `rows` rows.
   PaletteInterface& ShowPalette(int colorCount, int rows = 4) {
+    ClearScreen();
     palette = std::make_shared<PaletteInterface>(kColumns, kBoxSize);
     palette->SelectColorAction = [this](int index) { selected.push_back(index); };
     palette->DragDropAction = [this](int from, int to) { moves.emplace_back(from, to); };

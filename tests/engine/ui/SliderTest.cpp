@@ -23,6 +23,7 @@ class SliderTest : public WidgetFixture {
   /// Shows the slider alone in the middle of the screen, `length` long.
   template <typename T>
   T& ShowSlider(std::shared_ptr<T> slider, float length = 400) {
+    ClearScreen();
     const auto room = std::make_shared<UIElementWrapper>(slider);
     room->AlignCenter();
     slider->AlignStretch();

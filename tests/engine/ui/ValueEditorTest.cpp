@@ -22,6 +22,7 @@ constexpr float kFrame = 0.0625f;
 class ValueEditorTest : public WidgetFixture {
  protected:
   LeftRightValueEditor& ShowEditor() {
+    ClearScreen();
     editor = Show<LeftRightValueEditor>("Level");
     editor->UpdateAction = [this](float value) { updates.push_back(value); };
     return *editor;
