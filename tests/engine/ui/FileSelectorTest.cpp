@@ -12,6 +12,7 @@
 #include "engine/storage/SimpleStorageManager.h"
 #include "engine/ui/files/FileSelector.h"
 #include "engine/ui/lists/SwipeList.h"
+#include "engine/util/AppStore.h"
 #include "engine/util/Utf8.h"
 #include "support/TempFolder.h"
 #include "support/ui/WidgetFixture.h"
@@ -224,6 +225,18 @@ TEST_F(FileSelectorTest, TypedNamesStayInTheCurrentFolder) {
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(fs::path(chosen[0]).parent_path(), "Models");
   EXPECT_EQ(chosen[0], "Models/___x_y");
+}
+
+TEST_F(FileSelectorTest, WithoutAStoreItShowsItsOwnList) {
+  const EAppStore store = AppStore::StoreType;
+  AppStore::StoreType = EAppStore::None;
+  WriteFile(files / "Models/a.omb", "x");
+  Open();
+  AppStore::StoreType = store;
+  EXPECT_FALSE(FileSelector::DoNativeFileSelector);
+  EXPECT_EQ(GetRows(), std::vector<std::string>{"a"});
+  TapButton("Cancel");
+  EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(FileSelectorTest, NewFolderRefusesAnExistingName) {
