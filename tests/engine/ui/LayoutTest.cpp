@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/KelGame.h"
@@ -151,6 +152,23 @@ TEST_F(LayoutTest, OffsetAndOverlayWrappers) {
   EXPECT_EQ(overlays.GetCount(), 0);
   EXPECT_EQ(overlays.GetChild(), nullptr);
   EXPECT_THROW(overlays.PopElement(), std::logic_error);
+}
+
+TEST_F(LayoutTest, OnlyTheTopOfAnOverlayStackIsTouched) {
+  const auto overlays = Show<OverlayStack>();
+  overlays->AlignCenter();
+  std::vector<std::string> clicks;
+  for (const char* name : {"Under", "Over"}) {
+    const auto button = std::make_shared<TextTouchButton>(name, "Same place");
+    button->ReleaseAction = [&clicks, name] { clicks.push_back(name); };
+    overlays->PushElement(button);
+  }
+  Relayout();
+  TapButton("Same place");
+  overlays->PopElement();
+  Relayout();
+  TapButton("Same place");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
 }
 
 TEST_F(LayoutTest, ThePanelHoldsItsChildrenInsideItsOutline) {

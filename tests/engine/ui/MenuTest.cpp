@@ -181,6 +181,8 @@ TEST_F(OptionsMenuTest, AnEnumerationRowCyclesRound) {
   EXPECT_EQ(ground, 0);
   PressAction("MenuLeft");
   EXPECT_EQ(ground, 2);
+  TapButton("Plane");
+  EXPECT_EQ(ground, 0);
   ground = 5;
   EXPECT_THROW(row->UpdateBinding(), std::out_of_range);
 }
@@ -210,6 +212,8 @@ TEST_F(OptionsMenuTest, NumberRowsStepWithinTheirBounds) {
   }
   PressAction("MenuLeft");
   EXPECT_FLOAT_EQ(share, 0.4f);
+  Tap(*FindAll<TouchButton>(percent).at(0));
+  EXPECT_FLOAT_EQ(share, 0.3f);
 }
 
 TEST_F(OptionsMenuTest, ATouchSelectsARowQuietly) {
@@ -235,12 +239,14 @@ TEST_F(OptionsMenuTest, AnActionRowAndAnEmptyMenu) {
   ShowRows({std::make_shared<ActionOptionsMenuItem>("Reset", [&] { ++runs; })});
   PressAction("MenuSelect");
   EXPECT_EQ(runs, 1);
+  TapButton("...");
+  EXPECT_EQ(runs, 2);
 
   ShowRows({});
   menu->UpdateBindings();
   PressAction("MenuNext");
   PressAction("MenuSelect");
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

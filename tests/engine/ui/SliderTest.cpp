@@ -70,6 +70,47 @@ TEST_F(SliderTest, APressSetsTheLevelAndItsDragMovesOn) {
   }
 }
 
+TEST_F(SliderTest, VerticalFormsFollowTheFingerDownwards) {
+  const std::shared_ptr<Slider> sliders[] = {std::make_shared<VerticalSlider>(),
+                                             std::make_shared<VerticalPointer>()};
+  for (const auto& slider : sliders) {
+    ShowSlider(slider);
+    slider->ChangeAction = [this](float level) { levels.push_back(level); };
+    levels.clear();
+    TouchDown(At(*slider, 0.25f, false));
+    TouchMove(At(*slider, 0.5f, false));
+    TouchMove(At(*slider, 0.75f, false));
+    TouchUp(At(*slider, 0.75f, false));
+    Settle();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_FLOAT_EQ(levels.front(), 0.25f);
+    EXPECT_NEAR(levels.back(), 0.75f, 0.01f);
+  }
+
+  // The pointer also takes touches up to a knob's width left of it.
+  const auto pointer = std::make_shared<VerticalPointer>();
+  ShowSlider(pointer);
+  pointer->HorizontalAlignment = EHorizontalAlignment::Center;
+  Relayout();
+  pointer->ChangeAction = [this](float level) { levels.push_back(level); };
+  levels.clear();
+  const float knob =
+      KelUI::DefaultScale * static_cast<float>(GetGame().GetImage("VerticalPointer")->Width);
+  Tap(Vector2(pointer->ContentLayout.Offset.X - knob + 2, At(*pointer, 0.5f, false).Y));
+  EXPECT_EQ(levels, std::vector<float>{0.5f});
+}
+
+TEST_F(SliderTest, AVerticalMultiSliderMovesItsNearestThumb) {
+  const auto multi = std::make_shared<VerticalMultiSlider>(2);
+  multi->SetLevel(1, 1);
+  multi->ChangeAction = [this](int thumb, float level) { thumbLevels.emplace_back(thumb, level); };
+  ShowSlider(multi);
+  Drag(At(*multi, 0.9f, false), At(*multi, 0.6f, false));
+  ASSERT_FALSE(thumbLevels.empty());
+  EXPECT_EQ(thumbLevels.back().first, 1);
+  EXPECT_NEAR(thumbLevels.back().second, 0.7f, 0.01f);
+}
+
 TEST_F(SliderTest, SetLevelMovesTheKnobQuietly) {
   auto& slider = ShowSlider(std::make_shared<HorizontalSlider>());
   slider.ChangeAction = [this](float level) { levels.push_back(level); };
