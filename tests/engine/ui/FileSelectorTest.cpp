@@ -252,6 +252,30 @@ TEST_F(FileSelectorTest, NewFolderRefusesAnExistingName) {
   AnswerPrompt("fresh");
   EXPECT_TRUE(fs::is_directory(files / "Models/fresh"));
   EXPECT_EQ(GetRows(), (std::vector<std::string>{"-> fresh", "-> old"}));
+
+  // A typed path makes one folder here.
+  TapButton("New Folder");
+  AnswerPrompt("../up/x");
+  EXPECT_EQ(GetRows(), (std::vector<std::string>{"-> ___up_x", "-> fresh", "-> old"}));
+  EXPECT_FALSE(fs::exists(files / "up"));
+}
+
+TEST_F(FileSelectorTest, ARootWithAPathBelowItHasAWayBack) {
+  WriteFile(files / "Models/a/b/deep.omb", "x");
+  Make();
+  selector->SetRootPath("Models", "Models/a/b");
+  Open();
+  EXPECT_EQ(selector->GetCurrentPath(), "Models/a/b");
+  EXPECT_EQ(GetRows(), std::vector<std::string>{"deep"});
+  TapButton("Back");
+  EXPECT_EQ(selector->GetCurrentPath(), "Models/a");
+  TapButton("Back");
+  TapButton("Back");  // The empty part before the first "/" is a step of its own.
+  EXPECT_EQ(selector->GetCurrentPath(), "Models");
+  EXPECT_FALSE(HasButton("Back"));
+
+  selector->SetRootPath("Models", "Elsewhere/a");
+  EXPECT_EQ(selector->GetCurrentPath(), "Models");
 }
 
 }  // namespace
