@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/draw/KelImage.h"
+#include "engine/draw/KelMask.h"
 #include "engine/draw/KelUI.h"
 #include "engine/ui/layout/UIElementWrapper.h"
 #include "engine/ui/pickers/PaletteInterface.h"
+#include "engine/util/Frame.h"
 #include "support/ui/WidgetFixture.h"
 
 namespace Testing {
@@ -155,6 +158,38 @@ TEST_F(PaletteInterfaceTest, GesturesOnEmptyBoxesCallNothing) {
   Hold(CenterOfBox(2), 1.5f);
   EXPECT_EQ(doubleTaps, 1);
   EXPECT_EQ(holds, 1);
+}
+
+TEST_F(PaletteInterfaceTest, BoxesHaveAFrameAndMayShowAPicture) {
+  // A 5 x 5 picture: opaque red at its corner, transparent elsewhere.
+  std::vector<KelColor> picture(25, KelColor::Transparent);
+  picture[0] = KelColor::Red;
+  const auto image = KelImage::FromColorData(picture, 5, 5, true);
+  KelMask mask(image);
+  mask.MaskRectangle.Width = mask.MaskRectangle.Height = 5;
+
+  for (const bool intoBaseImage : {false, true}) {
+    ShowPalette(6);
+    palette->GetOverlayMask = [&mask](int index) { return index == 1 ? &mask : nullptr; };
+    if (intoBaseImage) palette->BaseImage = std::make_shared<KelImage>(256, 256, true);
+    palette->UpdateColorImage();
+    Relayout();
+    const Screenshot shot = Capture();
+    const auto texel = [&](int index, int x, int y) {
+      const Vector2 at =
+          palette->GetBoxLayout(index).Offset +
+          Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) * KelUI::DefaultScale;
+      return KelColor::FromNativeColor(shot.At(static_cast<int>(at.X * Frame::ScreenScale),
+                                               static_cast<int>(at.Y * Frame::ScreenScale)));
+    };
+    const KelColor color = MakeColors(6)->at(1);
+    EXPECT_EQ(texel(1, 0, 0), KelColor::Black) << intoBaseImage;
+    EXPECT_EQ(texel(1, kBoxSize - 1, 8), KelColor::Black);
+    EXPECT_EQ(texel(1, 1, 1), KelColor::Red);
+    EXPECT_EQ(texel(1, 3, 2), KelColor::Black);  // Transparent in the picture.
+    EXPECT_EQ(texel(1, 6, 6), color);            // Past the picture.
+    EXPECT_EQ(texel(2, 1, 1), MakeColors(6)->at(2));
+  }
 }
 
 }  // namespace
