@@ -216,6 +216,19 @@ TEST_F(OptionsMenuTest, NumberRowsStepWithinTheirBounds) {
   EXPECT_FLOAT_EQ(share, 0.3f);
 }
 
+TEST_F(OptionsMenuTest, AContinuousRowFollowsTheAxes) {
+  float share = 0.3f;
+  const auto row = std::make_shared<PercentOptionsMenuItem>("Share", Bind(share));
+  row->IsContinuous = true;
+  ShowRows({row});
+  GetDevice().KeyDown(Host::KeyCode::Right);
+  Step(60);
+  GetDevice().KeyUp(Host::KeyCode::Right);
+  Settle();
+  EXPECT_NEAR(share, 0.5f, 0.01f);
+  EXPECT_EQ(GetShown(*row), "50%");
+}
+
 TEST_F(OptionsMenuTest, ATouchSelectsARowQuietly) {
   bool a = false;
   bool b = false;
