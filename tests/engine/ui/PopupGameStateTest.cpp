@@ -165,5 +165,20 @@ TEST_F(PopupGameStateTest, AStoppedStateGivesBackTheInputOfItsPopups) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PopupGameStateTest, ACoveredStateKeepsItsPopups) {
+  GetScreen().ShowContinuePopup("Still here");
+  Settle();
+  const UIElementPtr popup = GetActive();
+  PushState<PopupGameState>("Cover");
+  EXPECT_FALSE(ShowsText("Still here"));
+  GetGame().PopGameState();
+  Settle();
+  EXPECT_EQ(GetActive(), popup);
+  EXPECT_TRUE(ShowsText("Still here"));
+  TapButton("Continue");
+  EXPECT_EQ(GetScreen().GetPopupCount(), 0);
+  EXPECT_EQ(GetActive(), GetScreen().GetElement());
+}
+
 }  // namespace
 }  // namespace Testing
