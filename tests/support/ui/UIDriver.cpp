@@ -126,6 +126,14 @@ void UIDriver::Hold(Vector2 position, float seconds) {
   Settle();
 }
 
+void UIDriver::HoldFrames(Vector2 position, int frames, float secondsEach) {
+  GetDevice().TouchDown(ToDevice(position), 0);
+  Step(frames, secondsEach);
+  GetDevice().TouchUp(ToDevice(position), 0);
+  Step(1, secondsEach);
+  Settle();
+}
+
 void UIDriver::Drag(Vector2 from, Vector2 to, int frames) {
   Slide(from, to, frames);
   Step(kRestFrames);

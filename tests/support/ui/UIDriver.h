@@ -69,6 +69,9 @@ class UIDriver : public GameFixture {
   void HoldButton(std::string_view label, float seconds) {
     Hold(AimAt(*GetButton(label)), seconds);
   }
+  /// Holds a finger still through `frames` frames of `secondsEach`, the first being the one in
+  /// which it lands, and lifts it in the next.
+  void HoldFrames(Vector2 position, int frames, float secondsEach = TestDevice::FrameSeconds);
   /// Moves in even steps, one a frame, and rests before lifting, so that it is no flick.
   void Drag(Vector2 from, Vector2 to, int frames = 10);
   /// Lifts while still moving.

@@ -70,6 +70,11 @@ void WidgetFixture::Relayout() {
   Settle();
 }
 
+void WidgetFixture::ClearScreen() {
+  dynamic_cast<Dock&>(*GetScreen().GetElement()).GetChildren().clear();
+  Relayout();
+}
+
 void WidgetFixture::ShowElement(UIElementPtr element) {
   dynamic_cast<Dock&>(*GetScreen().GetElement()).Add(std::move(element));
   Relayout();

@@ -37,6 +37,8 @@ class WidgetFixture : public UIDriver {
   }
 
   Kelvane::PopupGameState& GetScreen() const;
+  /// Takes away all that `Show` has added.
+  void ClearScreen();
   /// Asks for a layout and steps until it is drawn.
   void Relayout();
 

@@ -10,8 +10,9 @@ namespace Kelvane {
 
 DialogButton::DialogButton(std::string buttonName, std::string displayText)
     : BorderedTouchButton(std::move(buttonName)) {
+  // Centred, so that a button stretched wider than its caption keeps it in the middle.
   const auto row = MakeChild<HorizontalStack>();
-  row->SetAlignment(EHorizontalAlignment::Stretch, EVerticalAlignment::Center);
+  row->SetAlignment(EHorizontalAlignment::Center, EVerticalAlignment::Center);
   row->SetPadding(TextTouchButton::DefaultTextHorizontalPadding,
                   TextTouchButton::DefaultTextVerticalPadding);
 

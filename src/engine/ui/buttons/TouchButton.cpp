@@ -1,7 +1,6 @@
 #include "engine/ui/buttons/TouchButton.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "engine/core/KelGame.h"
@@ -11,17 +10,15 @@
 namespace Kelvane {
 namespace {
 
-/// The members of each group, in the order in which they joined.
-std::map<std::string, std::vector<TouchButton*>> toggleGroups;
 const ResetHook resetToggleGroups(TouchButton::InitilizeToggleGroups);
 
 }  // namespace
 
-void TouchButton::InitilizeToggleGroups() { toggleGroups.clear(); }
+void TouchButton::InitilizeToggleGroups() { ToggleGroups.clear(); }
 
 const std::vector<TouchButton*>& TouchButton::GetToggleGroup(const std::string& name) {
-  const auto found = toggleGroups.find(name);
-  if (found == toggleGroups.end()) {
+  const auto found = ToggleGroups.find(name);
+  if (found == ToggleGroups.end()) {
     throw std::out_of_range("No toggle group is named \"" + name + "\"");
   }
   return found->second;
@@ -40,7 +37,7 @@ void TouchButton::SetToggledInGroup(const std::string& groupName, const std::str
 }
 
 void TouchButton::ClearToggleGroup(const std::string& groupName) {
-  if (const auto found = toggleGroups.find(groupName); found != toggleGroups.end()) {
+  if (const auto found = ToggleGroups.find(groupName); found != ToggleGroups.end()) {
     found->second.clear();
   }
 }
@@ -50,18 +47,18 @@ TouchButton::~TouchButton() { LeaveGroup(); }
 void TouchButton::SetToggleGroup(std::string name) {
   LeaveGroup();
   toggleGroup = std::move(name);
-  if (!toggleGroup.empty()) toggleGroups[toggleGroup].push_back(this);
+  if (!toggleGroup.empty()) ToggleGroups[toggleGroup].push_back(this);
 }
 
 void TouchButton::LeaveGroup() {
-  if (const auto found = toggleGroups.find(toggleGroup); found != toggleGroups.end()) {
+  if (const auto found = ToggleGroups.find(toggleGroup); found != ToggleGroups.end()) {
     std::erase(found->second, this);
   }
 }
 
 void TouchButton::ReleaseOthersInGroup() {
-  const auto found = toggleGroups.find(toggleGroup);
-  if (found == toggleGroups.end()) return;
+  const auto found = ToggleGroups.find(toggleGroup);
+  if (found == ToggleGroups.end()) return;
   for (TouchButton* member : found->second) {
     if (member != this) member->Pressed = false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class TouchButton : public UIElementWrapper {
  public:
   // Toggle groups: at most one member is pressed. A group does not own its members; they leave it
   // when they are destroyed.
+
+  /// The members of each group, in the order in which they joined.
+  static inline std::map<std::string, std::vector<TouchButton*>> ToggleGroups;
 
   /// Forgets all groups.
   static void InitilizeToggleGroups();

@@ -71,8 +71,14 @@ void SwipeList::LastItem() {
 }
 
 void SwipeList::ScrollToWholeRow(float position) {
+  if (items.empty()) return;
+  offset = position;
+  EnforceEvenItemBounds();
+}
+
+void SwipeList::EnforceEvenItemBounds() {
   const int lastTopRow = GetItemCount() - TruncateToInt(ContentLayout.Height / ItemHeight);
-  const int topRow = std::min(TruncateToInt(position / ItemHeight), lastTopRow);
+  const int topRow = std::min(TruncateToInt(offset / ItemHeight), lastTopRow);
   offset = ItemHeight * static_cast<float>(std::max(topRow, 0));
 }
 

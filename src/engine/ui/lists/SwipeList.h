@@ -42,6 +42,8 @@ class SwipeList : public UIElement {
   void PreviousPage() { ScrollToWholeRow(offset - ContentLayout.Height); }
   void FirstItem() { offset = 0; }
   void LastItem();
+  /// Scrolls back to the nearest whole row above, and no further down than the last full page.
+  void EnforceEvenItemBounds();
 
   void DrawContents() override;
   bool HandleGesture(const KelGesture& gesture) override;
@@ -66,6 +68,7 @@ class SwipeList : public UIElement {
  private:
   int GetItemCount() const { return static_cast<int>(items.size()); }
   std::optional<int> FindItemAt(float y) const;
+  /// Nothing without items.
   void ScrollToWholeRow(float position);
 
   std::unique_ptr<NinePatchDrawable> unpressedNinePatch;
