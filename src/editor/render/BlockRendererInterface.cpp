@@ -487,8 +487,8 @@ void BlockRendererInterface::Draw3D() {
   // While a restart waits, the live model shows.
   if (suppressRenderFrames < 1 && shaderRenderer) {
     if (inRender) DrawShaderSample();
-    // The first samples are too rough to show.
-    if ((inRender || renderFinished) && shaderRenderer->SamplesSoFar > 2) ShowShaderImage();
+    // The first samples are too rough to show, but a finished render shows however few it had.
+    if (renderFinished || (inRender && shaderRenderer->SamplesSoFar > 2)) ShowShaderImage();
   }
   if (suppressRenderFrames < 1 && cpuRenderer && (inRender || renderFinished)) {
     drawModel = !cpuRenderer->HaveImage;
