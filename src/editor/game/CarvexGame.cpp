@@ -136,4 +136,11 @@ void CarvexGame::Exit() {
   KelGame3D::Exit();
 }
 
+void CarvexGame::RegainedControl() {
+  KelGame3D::RegainedControl();
+  if (!IsStore(EAppStore::WiiU)) return;
+  BlockRendererInterface* const renderMode = BlockRendererInterface::Instance;
+  if (renderMode && GetCurrentGameState().get() == renderMode) renderMode->Resume();
+}
+
 }  // namespace Carvex

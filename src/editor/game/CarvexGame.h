@@ -23,6 +23,8 @@ class CarvexGame : public KelGame3D {
   void ResizeScreen(int newWidth, int newHeight, bool gameSizeOnly) override;
   /// Saves the settings first.
   void Exit() override;
+  /// On the console that takes the screen away to share a picture, a render under way starts over.
+  void RegainedControl() override;
 
   void UpdateVoxModels(const std::string& basePath) { ConvertVoxFiles(basePath); }
 

@@ -33,8 +33,12 @@
 #include "engine/ui/widgets/TextBlock.h"
 #include "engine/util/Frame.h"
 #include "host/Graphics.h"
+#include "host/Texture.h"
+#include "math/Rectangle.h"
 #include "voxel/render/BlockRenderer.h"
+#include "voxel/render/BlockShaderRenderer.h"
 #include "voxel/render/GroundCheck.h"
+#include "voxel/render/RenderImage.h"
 
 namespace Carvex {
 
@@ -51,6 +55,9 @@ constexpr float kSunMarkerDistance = 1000;
 constexpr KelColor kSunMarkerColor{255, 251, 204, 200};
 constexpr float kSunMarkerShade = 0.7f;
 
+/// A GPU sample this wide is drawn a quarter a frame on the console that needs it.
+constexpr int kQuarteredSampleWidth = 500;
+
 void RequestLayout() { KelUI::GetMain().SetNeedLayoutUpdate(); }
 
 int CountSamples(const BlockScene& document) {
@@ -63,7 +70,8 @@ BlockRendererInterface::BlockRendererInterface() {
   Instance = this;
   renderer = MakeRenderer(EditorSettings::GetDoShaderRenderer());
   cpuRenderer = dynamic_cast<BlockRenderer*>(renderer.get());
-  DoShaderRender = DoLivePreview = cpuRenderer == nullptr;
+  shaderRenderer = dynamic_cast<BlockShaderRenderer*>(renderer.get());
+  DoShaderRender = DoLivePreview = shaderRenderer != nullptr;
   PauseRenderOnUI = true;
   Camera =
       Ravadove::Instance ? Ravadove::Instance->GetCamera() : std::make_shared<BlockEntityCamera>();
@@ -217,6 +225,7 @@ void BlockRendererInterface::Stop() {
                                                         RenderScene->CameraUpDownRotation);
   }
   renderDisplay->SetImage(nullptr);
+  renderDisplay->SetVisible(false);
   if (renderImage) renderImage->Destroy();
   renderImage = nullptr;
 }
@@ -233,9 +242,11 @@ void BlockRendererInterface::BoundSettings() {
 void BlockRendererInterface::PrepareRenderer() {
   BoundSettings();
   const BlockScene& document = GetDocument();
-  renderer->SetScene(RenderScene.get());
+  // The GPU renderer packs the model in `SetScene`, which `Start` has done.
+  if (cpuRenderer) renderer->SetScene(RenderScene.get());
   renderer->RenderWidth = document.GetRenderWidth();
   renderer->RenderHeight = document.RenderHeight;
+  subFrame = 0;
   if (!cpuRenderer) return;
   // The check holds copies of what it reads, so the document stays free to change.
   cpuRenderer->GroundCheck = CreateGroundCheck(document);
@@ -446,6 +457,24 @@ void BlockRendererInterface::PollRenderer() {
   renderFinished = true;
   SetRestartButtonVisible(true);
   progressText->SetVisible(false);
+  if (shaderRenderer) CopyShaderImage();
+}
+
+void BlockRendererInterface::CopyShaderImage() {
+  const std::shared_ptr<KelImage> output = shaderRenderer->GetImage();
+  if (!output) return;
+  const int width = output->GetActualWidth();
+  const int height = output->GetActualHeight();
+  if (renderedTexture &&
+      (renderedTexture->GetWidth() != width || renderedTexture->GetHeight() != height)) {
+    renderedTexture = nullptr;
+  }
+  if (!renderedTexture) {
+    renderedTexture =
+        std::make_shared<Host::Texture>(width, height, Host::TextureFormat::RgbaFloat);
+  }
+  shaderRenderer->CopyRenderToTexture(*renderedTexture);
+  shaderImage = std::make_shared<KelImage>(renderedTexture);
 }
 
 // Drawing
@@ -456,13 +485,54 @@ void BlockRendererInterface::Draw3D() {
   drawModel = true;
 
   // While a restart waits, the live model shows.
+  if (suppressRenderFrames < 1 && shaderRenderer) {
+    if (inRender) DrawShaderSample();
+    // The first samples are too rough to show, but a finished render shows however few it had.
+    if (renderFinished || (inRender && shaderRenderer->SamplesSoFar > 2)) ShowShaderImage();
+  }
   if (suppressRenderFrames < 1 && cpuRenderer && (inRender || renderFinished)) {
     drawModel = !cpuRenderer->HaveImage;
     if (cpuRenderer->HaveNewImage.exchange(false)) TakeNewImage();
   }
   if (lightingButton->Pressed) DrawSunMarker();
-  renderDisplay->SetVisible(!drawModel && renderImage);
+  renderDisplay->SetVisible(!drawModel && renderDisplay->GetImage());
   RavadoveGameState::Draw3D();
+}
+
+void BlockRendererInterface::DrawShaderSample() {
+  BlockShaderRenderer& gpu = *shaderRenderer;
+  if (gpu.IsFinished()) return;
+  const int width = gpu.RenderWidth;
+  if (!IsStore(EAppStore::WiiU) || width < kQuarteredSampleWidth) {
+    gpu.StartRenderSample();
+    gpu.UpdateRender();
+    gpu.RenderToScreenImage();
+  } else {
+    // Quarters in reading order, in render-target pixels; the last one ends the sample.
+    const int height = gpu.RenderHeight;
+    const int halfWidth = width / 2;
+    const int halfHeight = height / 2;
+    const Rectangle quarters[] = {{0, 0, halfWidth, halfHeight},
+                                  {halfWidth, 0, width - halfWidth, halfHeight},
+                                  {0, halfHeight, halfWidth, height - halfHeight},
+                                  {halfWidth, halfHeight, width - halfWidth, height - halfHeight}};
+    const int quarter = subFrame % 4;
+    if (quarter == 0) gpu.StartRenderSample();
+    gpu.UpdateRender(quarters[quarter]);
+    if (quarter == 3) gpu.RenderToScreenImage();
+    ++subFrame;
+  }
+  shaderImage = gpu.GetImage();
+}
+
+void BlockRendererInterface::ShowShaderImage() {
+  if (!shaderImage) return;
+  if (renderDisplay->GetImage() != shaderImage) renderDisplay->SetImage(shaderImage);
+  renderDisplay->Width = static_cast<float>(Frame::ScreenWidth);
+  renderDisplay->Height = static_cast<float>(Frame::ScreenHeight);
+  renderDisplay->Scale = static_cast<float>(Frame::ScreenHeight) /
+                         static_cast<float>(std::max(shaderImage->GetActualHeight(), 1));
+  drawModel = false;
 }
 
 void BlockRendererInterface::CheckCamera() {
@@ -510,6 +580,27 @@ void BlockRendererInterface::DrawSunMarker() {
 
 // Export
 
+RenderImage BlockRendererInterface::ReadRenderedImage() const {
+  if (cpuRenderer) {
+    RenderImage image = *cpuRenderer->GetColorData();
+    if (image.Pixels.empty()) throw std::runtime_error("There is no rendered image to save");
+    return image;
+  }
+  const std::shared_ptr<KelImage> output = shaderRenderer->GetImage();
+  if (!output) throw std::runtime_error("There is no rendered image to save");
+  // The target's rows run bottom-up, as all textures do.
+  const std::vector<Host::Color32> pixels = output->GetPlatformColorData();
+  RenderImage image = RenderImage::Blank(output->GetActualWidth(), output->GetActualHeight());
+  for (int y = 0; y < image.Height; ++y) {
+    const std::size_t row = static_cast<std::size_t>(image.Height - 1 - y) * image.Width;
+    for (int x = 0; x < image.Width; ++x) {
+      const Host::Color32 pixel = pixels[row + x];
+      image.At(x, y) = KelColor(pixel.R, pixel.G, pixel.B, pixel.A);
+    }
+  }
+  return image;
+}
+
 void BlockRendererInterface::DoExport() {
   if (IsStore(EAppStore::IOS)) {
     ShowPopup(exportMenu);
@@ -521,10 +612,7 @@ void BlockRendererInterface::DoExport() {
 
 void BlockRendererInterface::ExportRender() {
   try {
-    if (!cpuRenderer) throw std::logic_error("Only the CPU renderer's image can be saved");
-    const std::shared_ptr<const RenderImage> image = cpuRenderer->GetColorData();
-    if (image->Pixels.empty()) throw std::runtime_error("There is no rendered image to save");
-    const std::vector<std::uint8_t> png = image->EncodePng();
+    const std::vector<std::uint8_t> png = ReadRenderedImage().EncodePng();
     const auto stream =
         KelGame::Instance->StorageManager->OpenSaveFile(ScreenshotFileName, false, true);
     if (!stream)

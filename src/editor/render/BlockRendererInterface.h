@@ -9,7 +9,13 @@
 namespace Quendra {
 class BlockRenderer;
 class BlockRendererBase;
+class BlockShaderRenderer;
+struct RenderImage;
 }  // namespace Quendra
+
+namespace Kelvane::Host {
+class Texture;
+}  // namespace Kelvane::Host
 
 namespace Kelvane {
 class GameMenu;
@@ -86,13 +92,17 @@ class BlockRendererInterface final : public RavadoveGameState {
   Quendra::BlockRendererBase& GetRenderer() const { return *renderer; }
   /// Null with the GPU renderer.
   Quendra::BlockRenderer* GetCpuRenderer() const { return cpuRenderer; }
+  /// Null with the CPU renderer.
+  Quendra::BlockShaderRenderer* GetShaderRenderer() const { return shaderRenderer; }
   RenderDragArea& GetRenderDragArea() const { return *renderDragArea; }
   bool IsRendering() const { return inRender; }
   bool IsRenderFinished() const { return renderFinished; }
   /// Frames left before a requested restart; 0 when none waits.
   int GetSuppressRenderFrames() const { return suppressRenderFrames; }
-  /// The image on the screen, or null.
+  /// The CPU renderer's picture, or null.
   const std::shared_ptr<KelImage>& GetRenderImage() const { return renderImage; }
+  /// The GPU renderer's picture: its newest target while it renders, a copy once it has finished.
+  const std::shared_ptr<KelImage>& GetShaderImage() const { return shaderImage; }
 
  private:
   void BuildScreen();
@@ -115,15 +125,24 @@ class BlockRendererInterface final : public RavadoveGameState {
   void SyncCamera(float secondsElapsed);
   void PollRenderer();
   void TakeNewImage();
+  /// Keeps the finished GPU picture in `renderedTexture`, apart from the renderer's targets.
+  void CopyShaderImage();
+  /// The picture as it was rendered, top row first.
+  RenderImage ReadRenderedImage() const;
 
   // The steps of `Draw3D`
   void CheckCamera();
+  void DrawShaderSample();
+  void ShowShaderImage();
   void DrawSunMarker();
 
   std::unique_ptr<Quendra::BlockRendererBase> renderer;
   Quendra::BlockRenderer* cpuRenderer = nullptr;
+  Quendra::BlockShaderRenderer* shaderRenderer = nullptr;
 
   std::shared_ptr<KelImage> renderImage;
+  std::shared_ptr<KelImage> shaderImage;
+  std::shared_ptr<Host::Texture> renderedTexture;
   std::shared_ptr<ImageElement> renderDisplay;
   std::shared_ptr<TextBlock> progressText;
   std::shared_ptr<TouchButton> tapOverlay;
@@ -143,6 +162,8 @@ class BlockRendererInterface final : public RavadoveGameState {
   int suppressRenderFrames = 0;
   bool restartAfterAbort = false;
   bool isFirstFrame = false;
+  /// Counts the frames of a GPU sample that is drawn a quarter at a time.
+  int subFrame = 0;
   Vector3 lastCameraPosition;
   Vector3 lastCameraForward;
   Vector3 lastCameraUp;

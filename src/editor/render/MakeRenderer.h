@@ -7,8 +7,8 @@
 
 namespace Carvex {
 
-/// The renderer that render mode drives: the GPU one when `doShaderRenderer` asks for it and this
-/// build has one, else the CPU ray tracer.
+/// The renderer that render mode drives: the GPU one when `doShaderRenderer` asks for it, else the
+/// CPU ray tracer.
 std::unique_ptr<BlockRendererBase> MakeRenderer(bool doShaderRenderer);
 
 }  // namespace Carvex

@@ -98,7 +98,12 @@ TEST_F(RenderControlsTest, SharingWritesThePictureAtTheSizeItWasRendered) {
   EXPECT_THAT(GetDevice().GetLog().back(), HasSubstr("Rendered in #Ombrin"));
 }
 
-TEST_F(RenderControlsTest, AFailedWriteShowsTheFileErrorAndSharesNothing) {
+/// Either renderer: true for the GPU one.
+class FailedShareTest : public RenderModeFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailedShareTest, AFailedWriteShowsTheFileErrorAndSharesNothing) {
+  if (GetParam()) RestartWithShaderRenderer();
+  ASSERT_EQ(GetRenderMode().DoShaderRender, GetParam());
   UseQuickSettings(90);
   OpenRenderMode();
   WaitForRender();
@@ -114,6 +119,9 @@ TEST_F(RenderControlsTest, AFailedWriteShowsTheFileErrorAndSharesNothing) {
   TapButton("Continue");
   EXPECT_TRUE(InRenderMode());
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, FailedShareTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Gpu" : "Cpu"; });
 
 struct PinchCase {
   const char* Name;

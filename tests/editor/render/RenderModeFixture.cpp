@@ -8,8 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "editor/screen/EditorSettings.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/core/KelGame.h"
+#include "engine/storage/KelSaveState.h"
 #include "engine/ui/widgets/ImageElement.h"
 #include "host/Device.h"
 #include "host/ImageCodec.h"
@@ -28,6 +30,17 @@ constexpr std::chrono::seconds kMaxRenderTime{60};
 
 void RenderModeFixture::SetUp() {
   StartEditor();
+  PrepareDocument();
+}
+
+void RenderModeFixture::RestartWithShaderRenderer() {
+  EditorSettings::SetDoShaderRenderer(true);
+  KelSaveState::Save();
+  StartEditor();
+  PrepareDocument();
+}
+
+void RenderModeFixture::PrepareDocument() {
   NewModel({8, 8, 8});
   BlockScene& document = GetDocument();
   document.BackgroundColor = Sky;
@@ -45,9 +58,12 @@ bool RenderModeFixture::InRenderMode() const {
 }
 
 bool RenderModeFixture::ShowsRenderImage() const {
-  const auto& image = GetRenderMode().GetRenderImage();
+  const BlockRendererInterface& mode = GetRenderMode();
+  const auto& image = mode.DoShaderRender ? mode.GetShaderImage() : mode.GetRenderImage();
   return image && std::ranges::count(FindAll<ImageElement>(), image, &ImageElement::GetImage) > 0;
 }
+
+int RenderModeFixture::GetSamples() const { return GetRenderMode().GetRenderer().SamplesSoFar; }
 
 void RenderModeFixture::UseQuickSettings(int renderHeight, int quality) {
   BlockScene& document = GetDocument();

@@ -18,12 +18,19 @@ class RenderModeFixture : public EditorFixture {
   static constexpr Kelvane::KelColor Ground{200, 200, 200};
 
   void SetUp() override;
+  /// The small model with the fixture's colours, seen from the editor's start view.
+  void PrepareDocument();
+  /// Turns "DoShaderRenderer" on in the settings file and starts the editor again, as a user
+  /// would: render mode reads the setting once, when the game starts.
+  void RestartWithShaderRenderer();
 
   Quendra::BlockScene& GetDocument() const { return GetWorkspace().GetBlockScene(); }
   Carvex::BlockRendererInterface& GetRenderMode() const;
   bool InRenderMode() const;
-  /// Whether the rendered picture is on the screen, rather than the live model.
+  /// Whether the rendered picture, of either renderer, is on the screen rather than the live model.
   bool ShowsRenderImage() const;
+  /// The samples the renderer has finished so far.
+  int GetSamples() const;
 
   /// Quick renders: few samples and a small picture.
   void UseQuickSettings(int renderHeight = 90, int quality = 2);

@@ -63,7 +63,16 @@ TEST_F(RenderModeTest, SharesAnUprightPictureThatMatchesTheScreen) {
   EXPECT_GT(pillar, checked / 50) << "The pillar should be in the picture";
 }
 
-TEST_F(RenderModeTest, AnEmptyModelRendersItsGroundAndSky) {
+/// The pictures that either renderer must get right: true for the GPU one.
+class RenderedFileTest : public RenderModeFixture, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    RenderModeFixture::SetUp();
+    if (GetParam()) RestartWithShaderRenderer();
+  }
+};
+
+TEST_P(RenderedFileTest, AnEmptyModelRendersItsGroundAndSky) {
   UseQuickSettings(90, 1);
   LookLevel();
   OpenRenderMode();
@@ -80,7 +89,7 @@ TEST_F(RenderModeTest, AnEmptyModelRendersItsGroundAndSky) {
   EXPECT_EQ(ground.G, ground.B);
 }
 
-TEST_F(RenderModeTest, ATransparentSkyStaysTransparentInTheFile) {
+TEST_P(RenderedFileTest, ATransparentSkyStaysTransparentInTheFile) {
   GetDocument().BackgroundColor = KelColor::Transparent;
   GetDocument().GroundType = EGroundType::None;
   SetBlocks({3, 0, 0}, {4, 3, 0}, 1);
@@ -93,6 +102,9 @@ TEST_F(RenderModeTest, ATransparentSkyStaysTransparentInTheFile) {
   EXPECT_EQ(shared.At(0, 0).A, 0);
   EXPECT_EQ(shared.At(shared.GetWidth() / 2, shared.GetHeight() / 2 + 5).A, 255);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, RenderedFileTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Gpu" : "Cpu"; });
 
 TEST_F(RenderModeTest, LeavingMidRenderEndsTheRenderBeforeTheEditorGoesOn) {
   SetBlocks({0, 0, 0}, {7, 3, 7}, 2);
