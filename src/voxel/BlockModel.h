@@ -155,7 +155,8 @@ class BlockModel {
 
   /// Flushes, then fills `BlockDataRLE`.
   void EncodeData();
-  /// From `BlockDataRLE`, or from `BlockData` when that is missing or empty.
+  /// From `BlockDataRLE`, or from `BlockData` when that is missing or empty. A grid without cells
+  /// reads an empty `BlockDataRLE` as itself.
   void DecodeData();
   /// The same pair for the legacy form, `BlockData`.
   void EncodeDataBak();

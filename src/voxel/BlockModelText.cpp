@@ -14,7 +14,9 @@ void BlockModel::EncodeData() {
 }
 
 void BlockModel::DecodeData() {
-  if (!BlockDataRLE || BlockDataRLE->empty()) return DecodeDataOld();
+  // A grid without cells has runs of no bytes, which the legacy form must not be asked for.
+  const bool noCells = Blocks.Cells().empty() && BlockDataRLE && !BlockData;
+  if (!noCells && (!BlockDataRLE || BlockDataRLE->empty())) return DecodeDataOld();
   DecodeRuns(Base64::Decode(*BlockDataRLE), Blocks);
   ClearBlockTexts();
 }

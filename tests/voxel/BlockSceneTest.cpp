@@ -196,6 +196,21 @@ TEST(ModelFile, AModelTooWideForTheEditorStillLoads) {
             300);
 }
 
+TEST(ModelFile, AModelWithoutCellsReadsBackAsSaved) {
+  // Text with no glyphs gives such a model; its runs are an empty text.
+  BlockScene scene;
+  auto model = std::make_shared<BlockModel>(0, 0, 2);
+  model->Palette = {{1, 2, 3}};
+  scene.SetModel(model, true);
+  const std::string saved = scene.ToXml();
+  EXPECT_THAT(saved, HasSubstr("<BlockDataRLE />"));
+
+  const auto loaded = BlockScene::FromXml(saved, "no cells");
+  EXPECT_EQ(loaded->Model->GetSize(), Cell(0, 0, 2));
+  EXPECT_EQ(loaded->Model->Palette, model->Palette);
+  EXPECT_EQ(loaded->ToXml(), saved);
+}
+
 TEST(ModelFile, IndicesPastThePaletteOrTheMaterialsAreMadeValid) {
   // The cells are 1 and 200; the material bytes are 1 and 2.
   const auto scene = BlockScene::FromXml(ModelFile(R"(
