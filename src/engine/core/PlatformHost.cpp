@@ -181,10 +181,12 @@ void PlatformHost::RequireStarted() const {
 
 void PlatformHost::UpdateSpriteTransform() {
   RequireStarted();
-  // Halved as integers, so that the cameras stand on whole pixels.
-  const Vector2 center(static_cast<float>(game->GetScreenWidth() / 2),
-                       static_cast<float>(game->GetScreenHeight() / 2));
+  // Halved exactly, so that the edges of the view lie on the edges of the device's pixels. Halved
+  // as integers, an odd number of pixels would put every pixel centre on a texel edge, and text
+  // would show the frame rows of its font sheet.
+  const float viewWidth = GetScreenWidth() / KelGame::ScreenScale;
   const float viewHeight = GetScreenHeight() / KelGame::ScreenScale;
+  const Vector2 center(viewWidth * 0.5f, viewHeight * 0.5f);
   if (dynamic_cast<KelGame2D*>(game.get())) cameras->PlaceSceneCamera(center, viewHeight);
   cameras->PlaceUICamera(center, viewHeight);
 

@@ -202,6 +202,32 @@ TEST_F(PlatformHostTest, AScissorCutsTheSceneWithoutMovingItForOneFrame) {
   EXPECT_EQ(Host::Graphics::Get().GetMainCamera().Clear, Host::ClearMode::Nothing);
 }
 
+TEST_F(PlatformHostTest, ASpriteShowsOnlyItsOwnTexelsOnAScreenOfAnySize) {
+  // A sheet of 4 × 4 whose top-left quarter is red and the rest blue; the sprite is that quarter.
+  const auto sheet = std::make_shared<KelImage>(4, 4);
+  std::vector<KelColor> pixels(16, KelColor::Blue);
+  for (const int i : {0, 1, 4, 5}) pixels[i] = KelColor::Red;
+  sheet->SetData(std::span<const KelColor>(pixels));
+
+  for (const auto& [width, height] : {std::pair{200, 100}, {201, 100}, {200, 101}, {201, 101}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Options.Width = width;
+    Options.Height = height;
+    KelGame2D& game = StartGame<KelGame2D>();
+    game.BackgroundColor = KelColor::Black;
+    ScriptedState::AddCurrent()->OnDrawImages = [&] {
+      game.GetScene()->DrawImage(sheet, 20, 30, 0, {0, 0, 2, 2}, KelColor::White, 1,
+                                 SpriteEffects::None);
+    };
+    Step();
+    const Screenshot picture = GetDevice().Capture();
+    EXPECT_EQ(picture.Count({255, 0, 0, 255}), 2 * 2);
+    EXPECT_EQ(picture.Count({0, 0, 255, 255}), 0) << "no texel of the neighbours shows";
+    EXPECT_EQ(PixelAt(20, 30), KelColor::Red);
+    EXPECT_EQ(PixelAt(21, 31), KelColor::Red);
+  }
+}
+
 TEST_F(PlatformHostTest, ASecondaryUIHasACameraOfItsOwn) {
   StartGame<TwoScreenGame>();
   GetHost().SetSecondaryUIBackgroundColor(KelColor::Green);
