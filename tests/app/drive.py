@@ -6,7 +6,7 @@ Usage: drive.py PATH/TO/ombrin
 Starts Xvfb on a free display, runs the program there with an empty data folder, clicks and types
 with xdotool, reads the screen with xwd and ImageMagick, and checks the files that result. Then
 starts every store variant once. Exits non-zero with a message on the first failure; the temporary
-folder (with the last screen) is kept then. Setting OMBRIN_SCREENSHOTS=DIR keeps a PNG of every step.
+folder (with the last screen) is kept then. OMBRIN_SCREENSHOTS=DIR keeps a PNG of every step.
 """
 
 import base64
@@ -248,15 +248,27 @@ class Session:
                 [str(self.program), "--size", f"{WIDTH}x{HEIGHT}", "--dpi", str(DPI),
                  "--data-dir", str(data), *options],
                 env=self.env, stdout=subprocess.DEVNULL, stderr=err, preexec_fn=die_with_parent)
-        window = self.x("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ombrin$",
-                        "getwindowgeometry", "--shell")
-        geometry = dict(line.split("=") for line in window.decode().split())
+
+        def window():
+            if self.app.poll() is not None:
+                raise Failure(f"the program ended at its start: {self.err.read_text()}")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ombrin$",
+                                    "getwindowgeometry", "--shell"], env=self.env,
+                                   capture_output=True, timeout=20)
+            return found.stdout if found.returncode == 0 else None
+
+        shell = self.wait("the window", window).decode()
+        geometry = dict(line.split("=") for line in shell.split())
         self.window = geometry["WINDOW"]
         where = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
         if where != (0, 0, WIDTH, HEIGHT):
             raise Failure(f"the window is at {where}, not filling the display")
-        return self.wait("a frame that is not blank",
-                         lambda: (lambda s: s if s.colours() > 20 else None)(self.grab()))
+
+        def drawn():
+            screen = self.grab()
+            return screen if screen.colours() > 20 else None
+
+        return self.wait("a frame that is not blank", drawn)
 
     def stop(self, how):
         if how == "signal":
@@ -383,6 +395,7 @@ def first_session(s, data, content):
     s.click_and_wait("the name prompt", SELECTOR_SAVE_AS)
     s.x("xdotool", "windowfocus", s.window)
     s.x("xdotool", "type", "--delay", "20", "Tower")
+    s.settle("the typed name")
     s.grab("name-typed")
     s.x("xdotool", "key", "Return")
     tower = data / "Models" / "Tower.omb"
@@ -393,6 +406,7 @@ def first_session(s, data, content):
           f"Tower.omb holds {counts} in {size}, not three blocks of one colour in 32³")
 
     # A sample from the model selector: into SampleModels, Characters, and the first, Dog.
+    before_dog = s.grab()
     s.click_and_wait("the load selector", LOAD_BUTTON)
     s.click_and_wait("the samples folder", selector_row(0))
     s.click_and_wait("the characters folder", selector_row(0))
@@ -400,7 +414,7 @@ def first_session(s, data, content):
     s.click_and_wait("the dog", selector_row(0))
     dog = s.settle("the dog")
     s.grab("dog")
-    check(dog.colours() > 200 and dog.count(is_red) < red_after_turn,
+    check(dog.colours() > 200 and dog.differs(before_dog, VIEW) > 0.5,
           "the view does not show the sample")
 
     # A .vox file from the home folder through Export/Import, Import Model.
@@ -491,7 +505,7 @@ def main():
         red = first_session(session, data, content)
         second_session(session, data, red)
         every_store(session, folder)
-    except (Failure, subprocess.SubprocessError) as failure:
+    except (Failure, subprocess.SubprocessError, OSError) as failure:
         if getattr(session, "last", None):
             (folder / "last.xwd").write_bytes(session.last)
         print(f"FAILED: {failure}\n(the files are kept in {folder})", file=sys.stderr)
