@@ -49,7 +49,8 @@ def die_with_parent():
 
 
 def units(n):
-    return n * SCALE
+    """Pixels of a length in UI units."""
+    return round(n * SCALE)
 
 
 # Where things are on screen, from the layout of the editor at the size above. The tool bars hang
@@ -62,6 +63,7 @@ CAMERA_BUTTON = (RIGHT_COLUMN, HEIGHT - units(15.5))
 MAIN_MENU_BUTTON = (WIDTH - units(39.5), HEIGHT // 2)
 SHARE_BUTTON = (WIDTH - units(23.5), HEIGHT - units(15.5))
 RED_SWATCH = (units(30.5), units(71))
+# Buttons whose place follows from the length of their texts, as measured on screenshots.
 WELCOME_CONTINUE = (WIDTH // 2, 441)
 WELCOME_DONT_SHOW = (572, 468)
 SELECTOR_SAVE_AS = (700, units(30.5))
