@@ -68,6 +68,8 @@ WELCOME_CONTINUE = (WIDTH // 2, 441)
 WELCOME_DONT_SHOW = (572, 468)
 SELECTOR_SAVE_AS = (700, units(30.5))
 EXIT_YES = (WIDTH // 2 - units(17), HEIGHT // 2 + units(10))
+# The middle of the screen, which the welcome popup covers.
+MIDDLE = (units(140), units(110), WIDTH - units(140), HEIGHT - units(110))
 # The part of the window that shows the model and no panel.
 VIEW = (units(100), units(20), WIDTH - units(72), HEIGHT - units(20))
 
@@ -86,6 +88,11 @@ class Failure(Exception):
 
 def is_red(r, g, b):
     return r > 150 and r - g > 90 and abs(g - b) < 30
+
+
+def is_panel(r, g, b):
+    """The fill of a popup."""
+    return (r, g, b) == (30, 36, 51)
 
 
 def is_magenta(r, g, b):
@@ -353,6 +360,7 @@ def check(condition, message):
 
 def first_session(s, data, content):
     s.start(data)
+    s.wait("the welcome popup", lambda: s.grab().count(is_panel, MIDDLE) > 10000)
     s.grab("welcome")
     s.click_and_wait("the second welcome popup", WELCOME_CONTINUE)
     s.grab("overview")
@@ -479,6 +487,7 @@ def second_session(s, data, red_after_turn):
     check(abs(red - red_after_turn) < red_after_turn * 0.3,
           f"the loaded tower shows {red} red pixels, it showed {red_after_turn} when saved")
     check(first.count(is_red) == 0, "red on screen before the tower was loaded")
+    check(first.count(is_panel, MIDDLE) == 0, "a welcome popup, though not to be shown again")
     s.click_and_wait("the main menu", MAIN_MENU_BUTTON)
     s.grab("main-menu")
     s.click_and_wait("the question", menu_row(8, 9))  # Exit
