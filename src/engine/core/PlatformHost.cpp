@@ -182,8 +182,9 @@ void PlatformHost::RequireStarted() const {
 void PlatformHost::UpdateSpriteTransform() {
   RequireStarted();
   // Halved as integers, so that the cameras stand on whole pixels.
-  const Vector2 center(static_cast<float>(game->GetScreenWidth() / 2),
-                       static_cast<float>(game->GetScreenHeight() / 2));
+  const int halfWidth = game->GetScreenWidth() / 2;
+  const int halfHeight = game->GetScreenHeight() / 2;
+  const Vector2 center(static_cast<float>(halfWidth), static_cast<float>(halfHeight));
   const float viewHeight = GetScreenHeight() / KelGame::ScreenScale;
   if (dynamic_cast<KelGame2D*>(game.get())) cameras->PlaceSceneCamera(center, viewHeight);
   cameras->PlaceUICamera(center, viewHeight);

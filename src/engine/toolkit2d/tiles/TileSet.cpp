@@ -86,7 +86,7 @@ void TileSet::Initialize() {
   tileRectangles.assign(static_cast<std::size_t>(columns) * rows, {});
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
-      tileRectangles[static_cast<std::size_t>(x + y * columns)] = {x * size, y * size, size, size};
+      tileRectangles[static_cast<std::size_t>(y) * columns + x] = {x * size, y * size, size, size};
     }
   }
   if (TileImage->HaveData()) CalculateTileColors();
