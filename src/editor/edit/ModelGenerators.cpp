@@ -54,7 +54,8 @@ void GenerateCity(BlockGrid& blocks, int chunkSize, int backHeight, int frontHei
   const int count = std::min(size.X, size.Z) / chunkSize;
   if (count == 0) return;
 
-  const auto step = static_cast<float>((backHeight - frontHeight) / count);
+  const int wholeStep = (backHeight - frontHeight) / count;
+  const auto step = static_cast<float>(wholeStep);
   const auto last = static_cast<float>(std::max(count - 1, 1));
   std::vector<int> heights;
   for (int a = 0; a < count; ++a) {

@@ -1,7 +1,6 @@
 #include "editor/edit/Workspace.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -193,8 +192,8 @@ void Workspace::UpdateMesh(std::span<const UndoEntry> written) {
   // The mesh follows only changes that go through the model: take ours back and make them again.
   UndoGroup results(written.begin(), written.end());
   for (UndoEntry& result : results) result.Color = model.Blocks[result.GetCell()];
-  for (const UndoEntry& entry : written | std::views::reverse) {
-    model.Blocks[entry.GetCell()] = entry.Color;
+  for (auto entry = written.rbegin(); entry != written.rend(); ++entry) {
+    model.Blocks[entry->GetCell()] = entry->Color;
   }
   for (const UndoEntry& result : results) model.UpdateBlock(result.GetCell(), result.Color);
   model.UpdateDirtyBlocks();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "editor/edit/CameraLimits.h"
 #include "voxel/BlockScene.h"
 #include "voxel/ModelChecks.h"
 
@@ -13,9 +14,6 @@ namespace Carvex {
 namespace {
 
 // The editor's own limits, which a file may not take it past.
-constexpr float kNearestCamera = 2;
-/// In multiples of the model's largest side.
-constexpr float kFarthestCamera = 2.5f;
 constexpr float kMaxPitch = 1.5607964f;
 constexpr float kDefaultRotation = 0.5f;
 constexpr int kMaxRenderHeight = 16384;
@@ -63,9 +61,8 @@ void CheckCamera(BlockScene& scene, float side) {
   const Vector3 size = model.GetSize().ToVector3();
   scene.CameraTargetPosition = FiniteIn(scene.CameraTargetPosition, model.GetCenter(), -side,
                                         size + Vector3(side, side, side));
-  const float farthest = kFarthestCamera * side;
-  scene.CameraDistance = std::clamp(FiniteAtLeast(scene.CameraDistance, 0, 0.75f * side),
-                                    std::min(kNearestCamera, farthest), farthest);
+  scene.CameraDistance =
+      ClampCameraDistance(FiniteAtLeast(scene.CameraDistance, 0, 0.75f * side), side);
   scene.CameraLeftRightRotation =
       WrapAngle(Finite(scene.CameraLeftRightRotation, kDefaultRotation));
   scene.CameraUpDownRotation =

@@ -182,8 +182,11 @@ bool FileCommands::SaveModel(BlockModel& model, const std::string& path) {
   const std::string file = ForceExtension(path, ModelExtension);
   const auto [x, y, z] = model.GetSize();
   BlockScene scene;
-  scene.CameraTargetPosition = {static_cast<float>(x / 2) + 0.5f, 0.5f,
-                                static_cast<float>(z / 2) + 0.5f};
+  // The middle cell's centre.
+  const int middleX = x / 2;
+  const int middleZ = z / 2;
+  scene.CameraTargetPosition = {static_cast<float>(middleX) + 0.5f, 0.5f,
+                                static_cast<float>(middleZ) + 0.5f};
   scene.CameraLeftRightRotation = 0.5f;
   scene.CameraUpDownRotation = 0.5f;
   scene.CameraDistance = static_cast<float>(std::max({x, y, z}));

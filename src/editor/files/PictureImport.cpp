@@ -98,7 +98,7 @@ BlockModel ModelFromPicture(const Host::Texture& picture, std::span<const KelCol
   BlockModel model(picture.GetWidth(), picture.GetHeight(), 1);
   for (int y = 0; y < picture.GetHeight(); ++y) {
     for (int x = 0; x < picture.GetWidth(); ++x) {
-      const Host::Color32 pixel = pixels[static_cast<std::size_t>(x + y * picture.GetWidth())];
+      const Host::Color32 pixel = pixels[static_cast<std::size_t>(y) * picture.GetWidth() + x];
       if (IsOpaque(pixel)) model.Blocks.Set({x, y, 0}, values.at(KeyOf(pixel)));
     }
   }

@@ -15,8 +15,7 @@
 #include "engine/input/KelInputManager.h"
 #include "engine/storage/KelSaveState.h"
 #include "engine/storage/Path.h"
-#include "engine/ui/buttons/ImageTouchButton.h"
-#include "engine/ui/buttons/TextTouchButton.h"
+#include "engine/ui/WidgetDefaults.h"
 #include "engine/ui/dialogs/AboutDialog.h"
 
 namespace Carvex {
@@ -58,18 +57,7 @@ void CarvexGame::LoadImagesAndFont() {
 }
 
 void CarvexGame::SetUpToolkit() {
-  float textWidth = 0;
-  float textHeight = 0;
-  DefaultFont->MeasureString("Yy", KelUI::DefaultScale, textWidth, textHeight);
-  const float padding = 2 * KelUI::DefaultScale;
-  TextTouchButton::DefaultTextHorizontalPadding = textHeight / 2;
-  TextTouchButton::DefaultTextVerticalPadding = padding;
-  ImageTouchButton::DefaultImageHorizontalPadding = padding;
-  ImageTouchButton::DefaultImageVerticalPadding = padding;
-
-  KelUI::DefaultPressedNinePatch = GetImage("ButtonPressed");
-  KelUI::DefaultUnpressedNinePatch = GetImage("ButtonUnpressed");
-  PopupGameState::DefaultPopupNinePatch = GetImage("PopupOutline");
+  SetWidgetDefaults(*this);
   AboutDialog::GameNameAndVersion = "Ombrin v2.01\nby " + std::string(Publisher::MakerName);
 }
 

@@ -36,7 +36,7 @@ std::string TypeName(ERenderMaterialType type) {
 }
 
 std::shared_ptr<HorizontalStack> MakeRow(VerticalStack& stack) {
-  const auto row = stack.Add<HorizontalStack>();
+  auto row = stack.Add<HorizontalStack>();
   row->HorizontalAlignment = EHorizontalAlignment::Stretch;
   return row;
 }
@@ -44,7 +44,7 @@ std::shared_ptr<HorizontalStack> MakeRow(VerticalStack& stack) {
 /// A button at the right end of its row.
 template <typename T, typename... Arguments>
 std::shared_ptr<T> AddAtRight(ListUIElement& row, Arguments&&... arguments) {
-  const auto button = row.Add<T>(std::forward<Arguments>(arguments)...);
+  auto button = row.Add<T>(std::forward<Arguments>(arguments)...);
   button->HorizontalAlignment = EHorizontalAlignment::Right;
   button->Greedy = true;
   return button;

@@ -549,7 +549,9 @@ void BlockRendererInterface::CheckCamera() {
 void BlockRendererInterface::DrawSunMarker() {
   const BlockModel& model = GetModel();
   const Cell size = model.GetSize();
-  const Vector3 apex(static_cast<float>(size.X / 2), 0, static_cast<float>(size.Z / 2));
+  const int middleX = size.X / 2;
+  const int middleZ = size.Z / 2;
+  const Vector3 apex(static_cast<float>(middleX), 0, static_cast<float>(middleZ));
   const Sun& sun = GetDocument().Sun;
   const Vector3 center = sun.GetForward() * -kSunMarkerDistance;
   const Vector3 right = sun.GetRight() * kSunMarkerHalfSide;

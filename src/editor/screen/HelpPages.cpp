@@ -25,11 +25,10 @@ constexpr const char* kCursorPadLine =
     "Use the cursor touch pad in the lower left\n  to move the cursor.";
 
 Lines GetWiiULines() {
-  return {"We recommend that you use your Wii U GamePad Stylus.",
-          kEditLine,
-          kToolbarLine,
+  return {"We recommend that you use your Wii U GamePad Stylus.", kEditLine, kToolbarLine,
           "Use the Left and Right Sticks to move and rotate the camera.",
           "Use the ZL and ZR Buttons to zoom.",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line of help in two rows.
           "Use +Control Pad and L and R buttons or the\n"
           "  cursor touch pad in the lower left to move the cursor."};
 }

@@ -54,7 +54,7 @@ std::shared_ptr<GameMenu> MainMenu::MakeHelpMenu() {
 
 std::shared_ptr<OptionsMenu> MainMenu::MakeOptionsMenu() {
   OptionsMenu::Items rows;
-  const auto add = [&](const std::string& caption, OptionBinding<bool> binding,
+  const auto add = [&](const std::string& caption, const OptionBinding<bool>& binding,
                        const std::string& no = "No", const std::string& yes = "Yes") {
     rows.push_back(std::make_shared<BooleanOptionsMenuItem>(caption, binding, no, yes));
   };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "editor/edit/Carvex.h"
 #include "engine/ui/menus/GameMenuItem.h"
@@ -22,7 +23,9 @@ using MenuItemPtr = std::shared_ptr<GameMenuItem>;
 MenuItemPtr Closing(std::string caption, std::function<void()> action = {});
 /// Runs the action with the menu still open, so a popup that it shows lies on top.
 MenuItemPtr InPlace(std::string caption, std::function<void()> action);
-inline MenuItemPtr OnlyIf(bool condition, MenuItemPtr item) { return condition ? item : nullptr; }
+inline MenuItemPtr OnlyIf(bool condition, MenuItemPtr item) {
+  return condition ? std::move(item) : nullptr;
+}
 
 /// Shows a page of text on top of its menu.
 class HelpMenuItem : public GameMenuItem {

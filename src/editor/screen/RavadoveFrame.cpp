@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "editor/context/Prompts.h"
+#include "editor/edit/CameraLimits.h"
 #include "editor/screen/CursorSteps.h"
 #include "editor/screen/EditorSettings.h"
 #include "editor/screen/Overlays.h"
@@ -27,9 +28,6 @@ constexpr float kZoomSpeed = 50;
 /// In cells for each unit of the wheel, which has 120 to the notch.
 constexpr float kWheelStep = 0.02f;
 constexpr float kFastWheelStep = 0.1f;
-constexpr float kNearestDistance = 2;
-/// In multiples of the model's largest side.
-constexpr float kFarthestDistance = 2.5f;
 
 }  // namespace
 
@@ -161,7 +159,7 @@ void Ravadove::Zoom(const KelInputManager& input, float secondsElapsed) {
 
   // The camera's easing alone would never quite arrive.
   if (std::abs(desired - Camera->GetDistance()) < 0.1f) Camera->SetDistance(desired);
-  desired = std::clamp(desired, kNearestDistance, kFarthestDistance * workspace.GetModelSize());
+  desired = ClampCameraDistance(desired, static_cast<float>(workspace.GetModelSize()));
 }
 
 void Ravadove::CenterOnCursor() { Camera->SetTargetPosition(workspace.GetCursor().GetCenter()); }

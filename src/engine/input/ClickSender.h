@@ -9,6 +9,7 @@ namespace Kelvane {
 /// distinct from all earlier ones, even at the same address; a copy is the same sender.
 class ClickSender {
  public:
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted <=> for a literal 0.
   auto operator<=>(const ClickSender&) const = default;
 
  private:

@@ -15,6 +15,7 @@ std::unique_ptr<SaveDataHandle> StorageServices::ReserveSaveData(std::size_t byt
 }
 
 std::unique_ptr<SaveDataHandle> StorageServices::RequireSpace(std::size_t bytes) {
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the handle is returned, not lost.
   if (auto handle = ReserveSaveData(bytes)) return handle;
   throw StorageManagerException(fmt::format("There is no room for {} bytes of save data", bytes));
 }

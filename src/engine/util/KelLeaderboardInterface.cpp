@@ -21,8 +21,10 @@ std::vector<std::string> KelLeaderboardInterface::GetAllBoardNames() const {
 
 void DummyLeaderboard::GetScores(const std::string& /*leaderboardName*/, bool friendsOnly,
                                  const ScoresCallback& callback) {
+  const int count = friendsOnly ? 5 : 50;
   std::vector<LeaderboardScore> scores;
-  for (int rank = 0; rank < (friendsOnly ? 5 : 50); ++rank) {
+  scores.reserve(count);
+  for (int rank = 0; rank < count; ++rank) {
     scores.push_back({std::to_string(5000 - 10 * rank), "User" + std::to_string(rank + 1), rank});
   }
   callback(scores);

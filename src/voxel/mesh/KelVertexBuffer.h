@@ -19,8 +19,8 @@ class KelVertexBuffer {
  public:
   /// Has room for one quad.
   KelVertexBuffer();
-  KelVertexBuffer(KelVertexBuffer&&) = default;
-  KelVertexBuffer& operator=(KelVertexBuffer&&) = default;
+  KelVertexBuffer(KelVertexBuffer&&) noexcept = default;
+  KelVertexBuffer& operator=(KelVertexBuffer&&) noexcept = default;
 
   bool VerticesDirty = false;
   bool IndicesDirty = false;

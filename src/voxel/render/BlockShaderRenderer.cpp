@@ -199,14 +199,19 @@ void BlockShaderRenderer::StartRenderSample() {
 }
 
 void BlockShaderRenderer::SetSampleInputs(const SampleData& sample) {
-  const BlockScene& scene = *RenderScene;
-  const BlockModel& model = *scene.Model;
   Host::Material& m = *material;
-
   m.MainTexture = sceneImage ? sceneImage->GetTexture() : nullptr;
   if (!renderTarget || !renderTarget2) Host::LogError("*** null rendertarget");
   m.SetTexture("PreviousRender", renderTarget2 ? renderTarget2->GetTexture() : nullptr);
   m.SetInt("CurrentSample", SamplesSoFar);
+  SetModelInputs(m);
+  SetLightInputs(m, sample);
+  SetGroundInputs(m);
+  m.SetVector("RandomVector", ToVec4(Random.RandomVector3(1, 1)));
+  m.SetVectorArray("MaterialProperties", DescribeMaterials(*RenderScene->Model));
+}
+
+void BlockShaderRenderer::SetModelInputs(Host::Material& m) const {
   m.SetInt("ModelSize", modelSize);
   m.SetInt("ModelTexSpan", texSpan);
   m.SetInt("ModelTexSize", texSize);
@@ -231,7 +236,10 @@ void BlockShaderRenderer::SetSampleInputs(const SampleData& sample) {
       {"MaxZ", modelBounds.Max.Z},
   }};
   for (const auto& [name, value] : bounds) m.SetInt(name, value);
+}
 
+void BlockShaderRenderer::SetLightInputs(Host::Material& m, const SampleData& sample) const {
+  const BlockScene& scene = *RenderScene;
   const Sun& sun = scene.Sun;
   m.SetFloat("DirectLight", sun.DirectStrength);
   m.SetFloat("AmbientLight", sun.AmbientStrength);
@@ -244,8 +252,12 @@ void BlockShaderRenderer::SetSampleInputs(const SampleData& sample) {
   m.SetFloat("P3", sample.P3);
   m.SetFloat("UniformRandom", sample.UniformRandom);
   m.SetVector("BackgroundColor", ToVector(scene.BackgroundColor));
+}
 
-  // The ground: none, a circle about the model's centre, the model's base, or everywhere.
+// The ground: none, a circle about the model's centre, the model's base, or everywhere.
+void BlockShaderRenderer::SetGroundInputs(Host::Material& m) const {
+  const BlockScene& scene = *RenderScene;
+  const BlockModel& model = *scene.Model;
   const Cell size = model.GetSize();
   const Vector3 center = model.GetCenter();
   const auto largest = static_cast<float>(std::max({size.X, size.Y, size.Z}));
@@ -258,9 +270,6 @@ void BlockShaderRenderer::SetSampleInputs(const SampleData& sample) {
   m.SetVector("GroundBase", ground == EGroundType::Base ? Vector4(0, 0, static_cast<float>(size.X),
                                                                   static_cast<float>(size.Z))
                                                         : Vector4::Zero);
-
-  m.SetVector("RandomVector", ToVec4(Random.RandomVector3(1, 1)));
-  m.SetVectorArray("MaterialProperties", DescribeMaterials(model));
 }
 
 void BlockShaderRenderer::UpdateRender() {

@@ -77,6 +77,9 @@ class BlockShaderRenderer : public BlockRendererBase {
  private:
   void PackModel(const BlockModel& model);
   void SetSampleInputs(const SampleData& sample);
+  void SetModelInputs(Host::Material& m) const;
+  void SetLightInputs(Host::Material& m, const SampleData& sample) const;
+  void SetGroundInputs(Host::Material& m) const;
   int GetSampleCount() const { return renderSettings.RenderAA * renderSettings.RenderAA; }
 
   std::shared_ptr<KelImage> sceneImage;

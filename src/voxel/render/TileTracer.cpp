@@ -187,7 +187,8 @@ void TileTracer::AddAmbientLight(std::span<LitPoint> points, Vector3 normal,
   const auto isNear = [&](const LitPoint& p) {
     return grid.MayReach(p.Position, normal, bundleLength);
   };
-  const std::size_t numNear = std::ranges::partition(points, isNear).begin() - points.begin();
+  const auto numNear = static_cast<std::size_t>(
+      std::partition(points.begin(), points.end(), isNear) - points.begin());
 
   // The last bundle is filled up with repeats.
   std::vector<RayBundle::Points> starts((numNear + RayBundle::Size - 1) / RayBundle::Size);

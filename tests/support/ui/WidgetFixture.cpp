@@ -3,8 +3,7 @@
 #include "engine/core/content/ImageManifest.h"
 #include "engine/draw/KelFont.h"
 #include "engine/input/KelInputManager.h"
-#include "engine/ui/buttons/ImageTouchButton.h"
-#include "engine/ui/buttons/TextTouchButton.h"
+#include "engine/ui/WidgetDefaults.h"
 
 namespace Testing {
 
@@ -28,7 +27,7 @@ class WidgetGame : public KelGame3D {
     AddScaledFont("MainFont", "04b25", 1);
     DefaultFont = AddFont("UnscaledFont", GetFont("MainFont"));
     DefaultFont->LineSpacing *= 2;
-    SetWidgetDefaults();
+    SetWidgetDefaults(*this);
     InputManager->AddDefaultMappings();
     AddSound("MenuSelect");
     AddSound("MenuBack");
@@ -37,20 +36,6 @@ class WidgetGame : public KelGame3D {
     screen->SetElement(std::make_shared<Dock>());
     AddGameState(kScreenName, screen);
     SetGameState(kScreenName);
-  }
-
- private:
-  void SetWidgetDefaults() {
-    Vector2 line;
-    DefaultFont->MeasureString("Yy", line.X, line.Y);
-    const float padding = KelUI::DefaultScale * 2;
-    TextTouchButton::DefaultTextHorizontalPadding = line.Y / 2;
-    TextTouchButton::DefaultTextVerticalPadding = padding;
-    ImageTouchButton::DefaultImageHorizontalPadding = padding;
-    ImageTouchButton::DefaultImageVerticalPadding = padding;
-    KelUI::DefaultPressedNinePatch = GetImage("ButtonPressed");
-    KelUI::DefaultUnpressedNinePatch = GetImage("ButtonUnpressed");
-    PopupGameState::DefaultPopupNinePatch = GetImage("PopupOutline");
   }
 };
 

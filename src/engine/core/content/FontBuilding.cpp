@@ -39,7 +39,8 @@ std::vector<KelFontGlyph> GetGlyphs(const ImageManifestFont& font) {
     const auto index = static_cast<int>(glyphs.size());
     // Doubles, so that absurd sizes in a file cannot overflow.
     const double column = index % font.GlyphsPerRow;
-    const double row = index / font.GlyphsPerRow;
+    const int wholeRows = index / font.GlyphsPerRow;
+    const double row = wholeRows;
     glyphs.push_back({static_cast<char16_t>(character), TruncateToInt(column * font.GlyphWidth),
                       TruncateToInt(row * font.GlyphHeight), font.GlyphWidth, font.GlyphHeight});
   }

@@ -15,9 +15,9 @@ std::vector<std::shared_ptr<SoundEffectInstance>> instancePool;
 
 std::shared_ptr<SoundEffectInstance> SoundEffectInstance::GetInstance() {
   const auto found = std::ranges::find_if(instancePool, [](const auto& p) { return p->idle; });
-  const auto player = found != instancePool.end()
-                          ? *found
-                          : instancePool.emplace_back(std::make_shared<SoundEffectInstance>());
+  auto player = found != instancePool.end()
+                    ? *found
+                    : instancePool.emplace_back(std::make_shared<SoundEffectInstance>());
   player->idle = false;
   player->Initialize();
   return player;

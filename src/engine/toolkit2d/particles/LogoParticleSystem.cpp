@@ -68,7 +68,7 @@ void LogoParticleSystem::EmitParticles(std::string_view particleType, KelColor c
   const int size = GetDrawPixelSize();
   for (int i = 0; i < height; ++i) {
     for (int j = 0; j < width; ++j) {
-      if (Skip(emitProbability) || !mask[static_cast<std::size_t>(i * width + j)]) continue;
+      if (Skip(emitProbability) || !mask[static_cast<std::size_t>(i) * width + j]) continue;
       Emit(type, static_cast<float>(xOffset + j * size), static_cast<float>(yOffset + i * size), 0,
            0, 0.5f, color);
     }

@@ -157,12 +157,28 @@ void PixelParticleSystem::DrawRectangles() {
 
 void PixelParticleSystem::DrawMesh() {
   const auto& particles = GetActiveParticles();
+  mesh->Clear();
+  FillMeshArrays(particles);
+  mesh->SetPositions(vertices);
+  mesh->SetUVs(uvs);
+  mesh->SetColors(colors);
+  mesh->SetTriangles(triangles);
+  if (particles.empty()) return;
+
+  Matrix transform = Matrix::Identity;
+  if (const auto* scene = dynamic_cast<const KelScene2D*>(Scene)) {
+    transform = PlatformConversions::ToPlatformMatrix(scene->GetCameraTransform());
+  }
+  Host::Graphics::Get().DrawMesh(mesh, transform, *material, kSceneLayer);
+}
+
+void PixelParticleSystem::FillMeshArrays(const std::vector<ParticlePtr>& particles) {
   const std::size_t count = particles.size();
   vertices.clear();
   uvs.clear();
   colors.clear();
+  // The triangles depend only on the count, so they are kept and only grown or cut.
   if (triangles.size() > 6 * count) triangles.resize(6 * count);
-  mesh->Clear();
 
   const KelImage& image = *GetParticleImage();
   const auto actualWidth = static_cast<float>(std::max(image.GetActualWidth(), 1));
@@ -192,18 +208,6 @@ void PixelParticleSystem::DrawMesh() {
                        {first + 2, first + 1, first, first + 3, first + 1, first + 2});
     }
   }
-
-  mesh->SetPositions(vertices);
-  mesh->SetUVs(uvs);
-  mesh->SetColors(colors);
-  mesh->SetTriangles(triangles);
-  if (count == 0) return;
-
-  Matrix transform = Matrix::Identity;
-  if (const auto* scene = dynamic_cast<const KelScene2D*>(Scene)) {
-    transform = PlatformConversions::ToPlatformMatrix(scene->GetCameraTransform());
-  }
-  Host::Graphics::Get().DrawMesh(mesh, transform, *material, kSceneLayer);
 }
 
 }  // namespace Kelvane

@@ -74,6 +74,8 @@ class PixelParticleSystem : public KelParticleSystem {
 
  private:
   void DrawMesh();
+  /// Writes one quad for each particle into the mesh's arrays.
+  void FillMeshArrays(const std::vector<ParticlePtr>& particles);
   void DrawRectangles();
 
   int drawPixelSize;

@@ -19,7 +19,7 @@ class KelText : public Kel2DCollidableObject {
  public:
   /// In the game's default font, when there is a game.
   KelText();
-  explicit KelText(std::string_view text);
+  explicit KelText(std::string_view value);
 
   const std::string& GetText() const { return text; }
   void SetText(std::string_view value);

@@ -15,7 +15,7 @@ namespace {
 
 std::shared_ptr<LeftRightValueEditor> MakeSizeEditor(VerticalStack& stack, const char* label,
                                                      int maxValue, int value) {
-  const auto editor = stack.Add<LeftRightValueEditor>(TR::T(label));
+  auto editor = stack.Add<LeftRightValueEditor>(TR::T(label));
   editor->HorizontalAlignment = EHorizontalAlignment::Center;
   editor->IntAlign = true;
   editor->MinValue = 8;

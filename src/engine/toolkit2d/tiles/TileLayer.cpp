@@ -22,6 +22,24 @@ namespace {
 constexpr std::array<std::string_view, 4> kLayerTypeNames = {"Decoration", "Collision", "Trigger",
                                                              "Gradient"};
 
+// Each of these lists members in file order, for a reader and a writer alike.
+
+void MembersOfContext(auto xml, auto& context) {
+  xml.Member("TileSize", context.TileSize);
+  xml.Member("NumTilesX", context.NumTilesX);
+  xml.Member("NumTilesY", context.NumTilesY);
+  xml.Member("Scale", context.Scale);
+}
+
+void MembersOfLayer(auto xml, auto& layer) {
+  xml.Member("Name", layer.Name);
+  xml.Member("TileData", layer.TileData);
+  xml.Member("TileSetName", layer.TileSetName);
+  xml.Member("Depth", layer.Depth);
+  xml.Member("IsBaseLayer", layer.IsBaseLayer);
+  xml.Enum("LayerType", layer.LayerType, kLayerTypeNames);
+}
+
 /// Sizes that a grid, a draw and an undo entry can all hold.
 void CheckContext(const TileContext& context) {
   const auto fail = [](const std::string& what) {
@@ -296,10 +314,7 @@ std::string TileLevel::Save() {
 }
 
 void ReadXml(XmlReader in, TileContext& context) {
-  in.Member("TileSize", context.TileSize);
-  in.Member("NumTilesX", context.NumTilesX);
-  in.Member("NumTilesY", context.NumTilesY);
-  in.Member("Scale", context.Scale);
+  MembersOfContext(in, context);
   try {
     CheckContext(context);
   } catch (const std::invalid_argument& error) {
@@ -307,30 +322,11 @@ void ReadXml(XmlReader in, TileContext& context) {
   }
 }
 
-void WriteXml(XmlWriter out, const TileContext& context) {
-  out.Member("TileSize", context.TileSize);
-  out.Member("NumTilesX", context.NumTilesX);
-  out.Member("NumTilesY", context.NumTilesY);
-  out.Member("Scale", context.Scale);
-}
+void WriteXml(XmlWriter out, const TileContext& context) { MembersOfContext(out, context); }
 
-void ReadXml(XmlReader in, TileLayer& layer) {
-  in.Member("Name", layer.Name);
-  in.Member("TileData", layer.TileData);
-  in.Member("TileSetName", layer.TileSetName);
-  in.Member("Depth", layer.Depth);
-  in.Member("IsBaseLayer", layer.IsBaseLayer);
-  in.Enum("LayerType", layer.LayerType, kLayerTypeNames);
-}
+void ReadXml(XmlReader in, TileLayer& layer) { MembersOfLayer(in, layer); }
 
-void WriteXml(XmlWriter out, const TileLayer& layer) {
-  out.Member("Name", layer.Name);
-  out.Member("TileData", layer.TileData);
-  out.Member("TileSetName", layer.TileSetName);
-  out.Member("Depth", layer.Depth);
-  out.Member("IsBaseLayer", layer.IsBaseLayer);
-  out.Enum("LayerType", layer.LayerType, kLayerTypeNames);
-}
+void WriteXml(XmlWriter out, const TileLayer& layer) { MembersOfLayer(out, layer); }
 
 void ReadXml(XmlReader in, TileLevel& level) {
   in.Member("Name", level.Name);

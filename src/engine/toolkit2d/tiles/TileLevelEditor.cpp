@@ -142,8 +142,10 @@ void TileLevelEditor::SetScale(int scale) {
   if (scale <= 0) throw std::invalid_argument("A tile map's scale must be positive");
   auto& context = RequireContext();
   if (!Scene) throw std::logic_error("The tile editor has no scene");
-  const float halfWidth = static_cast<float>(ScreenWidth() / 2);
-  const float halfHeight = static_cast<float>(ScreenHeight() / 2);
+  const int wholeHalfWidth = ScreenWidth() / 2;
+  const int wholeHalfHeight = ScreenHeight() / 2;
+  const auto halfWidth = static_cast<float>(wholeHalfWidth);
+  const auto halfHeight = static_cast<float>(wholeHalfHeight);
   // The centre in unscaled pixels, then at the new scale.
   const auto oldScale = static_cast<float>(context.Scale);
   const auto newScale = static_cast<float>(scale);

@@ -141,6 +141,8 @@ class TileLevelEditor : public EditorGameState {
   void UploadMiniMap(const Rectangle& cells);
 
  private:
+  /// Copies the selection; a cut also empties the copied cells as one undoable action.
+  void TakeSelection(bool cut);
   void UpdateMiniMap();
   void UpdateMiniMapScale();
   void ConfineCamera();

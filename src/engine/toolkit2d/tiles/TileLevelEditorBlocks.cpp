@@ -59,28 +59,11 @@ TileLevelEditor::TileUndoHistory& TileLevelEditor::RequireHistory() const {
   return *undoHistory;
 }
 
-void TileLevelEditor::CopySelection() {
-  const auto& context = RequireContext();
-  CopyData.Layers.clear();
-  const Rectangle r =
-      Rectangle::Intersect({0, 0, context.NumTilesX, context.NumTilesY}, SelectionRectangle);
-  CopyData.Width = r.Width;
-  CopyData.Height = r.Height;
-  if (r.Width <= 0 || r.Height <= 0) return;
-  SelectionRectangle = r;
-  const std::vector<int> takingPart = TakingPartLayers();
-  for (int i = 0; i < static_cast<int>(editLayers.size()); ++i) {
-    auto& block = CopyData.Layers.emplace_back();
-    if (std::find(takingPart.begin(), takingPart.end(), i) == takingPart.end()) continue;
-    const TileLayer& layer = *editLayers[static_cast<std::size_t>(i)];
-    block.emplace(r.Width, r.Height);
-    for (int y = r.Y; y < r.GetBottom(); ++y) {
-      for (int x = r.X; x < r.GetRight(); ++x) block->Set(x - r.X, y - r.Y, layer.GetTile(x, y));
-    }
-  }
-}
+void TileLevelEditor::CopySelection() { TakeSelection(false); }
 
-void TileLevelEditor::CutSelection() {
+void TileLevelEditor::CutSelection() { TakeSelection(true); }
+
+void TileLevelEditor::TakeSelection(bool cut) {
   const auto& context = RequireContext();
   CopyData.Layers.clear();
   const Rectangle r =
@@ -89,7 +72,7 @@ void TileLevelEditor::CutSelection() {
   CopyData.Height = r.Height;
   if (r.Width <= 0 || r.Height <= 0) return;
   SelectionRectangle = r;
-  RequireHistory().BeginUndo();
+  if (cut) RequireHistory().BeginUndo();
   const std::vector<int> takingPart = TakingPartLayers();
   for (int i = 0; i < static_cast<int>(editLayers.size()); ++i) {
     auto& block = CopyData.Layers.emplace_back();
@@ -99,14 +82,15 @@ void TileLevelEditor::CutSelection() {
     for (int y = r.Y; y < r.GetBottom(); ++y) {
       for (int x = r.X; x < r.GetRight(); ++x) {
         const std::uint8_t value = layer.GetTile(x, y);
+        block->Set(x - r.X, y - r.Y, value);
+        if (!cut) continue;
         undoHistory->AddUndo({static_cast<std::uint8_t>(i), static_cast<std::uint16_t>(x),
                               static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), value});
-        block->Set(x - r.X, y - r.Y, value);
         layer.SetTile(x, y, 0);
       }
     }
   }
-  UploadMiniMap(r);
+  if (cut) UploadMiniMap(r);
 }
 
 void TileLevelEditor::AnchorPaste() {

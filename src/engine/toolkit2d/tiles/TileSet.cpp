@@ -23,6 +23,13 @@ KelGame& RequireGame() {
   return *KelGame::Instance;
 }
 
+/// The pixels of a font. Its glyphs lie in the font's own rectangle of a texture that may hold more
+/// than the font.
+struct GlyphSource {
+  const KelImage& Image;
+  std::vector<KelColor> Texture;
+};
+
 /// A top-down canvas of `KelColor` that becomes an image.
 struct Canvas {
   Canvas(int width, int height)
@@ -35,6 +42,24 @@ struct Canvas {
   }
   void Set(int x, int y, KelColor color) {
     Pixels[static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)] = color;
+  }
+  /// Lays the opaque pixels of the glyph with its top-left corner at (x, y), clipped to both.
+  void DrawGlyph(const GlyphSource& source, const KelFontGlyph& glyph, int x, int y) {
+    const KelImage& image = source.Image;
+    const int textureWidth = image.GetActualWidth();
+    const int textureHeight = image.GetActualHeight();
+    for (int gy = 0; gy < glyph.Height; ++gy) {
+      for (int gx = 0; gx < glyph.Width; ++gx) {
+        const int sx = image.XOffset + glyph.X + gx;
+        const int sy = image.YOffset + glyph.Y + gy;
+        const int dx = x + gx;
+        const int dy = y + gy;
+        if (sx < 0 || sy < 0 || sx >= textureWidth || sy >= textureHeight) continue;
+        if (dx < 0 || dy < 0 || dx >= Width || dy >= Height) continue;
+        const KelColor pixel = source.Texture[static_cast<std::size_t>(sy) * textureWidth + sx];
+        if (pixel.A != 0) Set(dx, dy, pixel);
+      }
+    }
   }
   std::shared_ptr<KelImage> ToImage() const {
     return KelImage::FromColorData(std::span<const KelColor>(Pixels), Width, Height, true);
@@ -86,7 +111,7 @@ void TileSet::Initialize() {
   tileRectangles.assign(static_cast<std::size_t>(columns) * rows, {});
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
-      tileRectangles[static_cast<std::size_t>(x + y * columns)] = {x * size, y * size, size, size};
+      tileRectangles[static_cast<std::size_t>(y) * columns + x] = {x * size, y * size, size, size};
     }
   }
   if (TileImage->HaveData()) CalculateTileColors();
@@ -184,10 +209,7 @@ std::shared_ptr<KelImage> TileSet::GenerateAlphanumericTileImage(
   }
   const auto& fontImage = font.GetFontImage();
   if (!fontImage) throw std::logic_error("The trigger font has no image");
-  // The glyphs lie in the font's own rectangle of a texture that may hold more than the font.
-  const std::vector<KelColor> texture = fontImage->GetData();
-  const int textureWidth = fontImage->GetActualWidth();
-  const int textureHeight = fontImage->GetActualHeight();
+  const GlyphSource glyphs{*fontImage, fontImage->GetData()};
   for (const auto& trigger : triggerTypes) {
     if (!trigger) continue;
     const int t = trigger->TriggerTile;
@@ -204,18 +226,7 @@ std::shared_ptr<KelImage> TileSet::GenerateAlphanumericTileImage(
     const int y0 = row * tileSize + (tileSize - TruncateToInt(h)) / 2;
     for (const char32_t c : Utf8::Decode(trigger->TriggerString)) {
       const KelFontGlyph glyph = font.GetGlyph(c);
-      for (int gy = 0; gy < glyph.Height; ++gy) {
-        for (int gx = 0; gx < glyph.Width; ++gx) {
-          const int sx = fontImage->XOffset + glyph.X + gx;
-          const int sy = fontImage->YOffset + glyph.Y + gy;
-          const int dx = x + gx;
-          const int dy = y0 + gy;
-          if (sx < 0 || sy < 0 || sx >= textureWidth || sy >= textureHeight) continue;
-          if (dx < 0 || dy < 0 || dx >= canvas.Width || dy >= canvas.Height) continue;
-          const KelColor pixel = texture[static_cast<std::size_t>(sy) * textureWidth + sx];
-          if (pixel.A != 0) canvas.Set(dx, dy, pixel);
-        }
-      }
+      canvas.DrawGlyph(glyphs, glyph, x, y0);
       x += glyph.Width + TruncateToInt(font.Spacing);
     }
   }

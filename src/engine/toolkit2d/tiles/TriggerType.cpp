@@ -8,9 +8,9 @@ namespace Kelvane {
 
 void TriggerType::CreateTileList(int tilePos, std::shared_ptr<Kelvane::TileLayer> layer) {
   if (!layer) throw std::invalid_argument("A trigger searches no layer");
-  TileLayer = std::move(layer);
+  tileLayer = std::move(layer);
   Tiles.clear();
-  const TileGrid& grid = TileLayer->GetTiles();
+  const TileGrid& grid = tileLayer->GetTiles();
   for (int y = 0; y < grid.GetHeight(); ++y) {
     for (int x = 0; x < grid.GetWidth(); ++x) {
       if (grid.Get(x, y) == tilePos) Tiles.push_back({x, y});

@@ -28,7 +28,7 @@ class TriggerType {
   /// Runs `UpdateAction`, when set.
   virtual void Update(float seconds);
 
-  const std::shared_ptr<Kelvane::TileLayer>& GetTileLayer() const { return TileLayer; }
+  const std::shared_ptr<Kelvane::TileLayer>& GetTileLayer() const { return tileLayer; }
 
   /// The trigger's name, and the text drawn into its tile.
   std::string TriggerString;
@@ -39,7 +39,7 @@ class TriggerType {
 
  protected:
   /// The layer that `CreateTileList` searched.
-  std::shared_ptr<Kelvane::TileLayer> TileLayer;
+  std::shared_ptr<Kelvane::TileLayer> tileLayer;
 };
 
 /// A trigger character paired with an action.

@@ -1,8 +1,8 @@
 #include "engine/ui/layout/ListUIElement.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 
 namespace Kelvane {
@@ -12,16 +12,17 @@ namespace {
 /// whatever their handlers do to the list.
 std::vector<UIElementPtr> HitTest(const std::vector<UIElementPtr>& children, Vector2 point) {
   std::vector<UIElementPtr> hit;
-  for (const UIElementPtr& child : children | std::views::reverse) {
-    if (child->GetVisible() && child->GetInputLayout().ContainsPoint(point)) hit.push_back(child);
-  }
+  std::copy_if(children.rbegin(), children.rend(), std::back_inserter(hit),
+               [point](const UIElementPtr& child) {
+                 return child->GetVisible() && child->GetInputLayout().ContainsPoint(point);
+               });
   return hit;
 }
 
 }  // namespace
 
 UIElementPtr ListUIElement::AddGap(float width, float height) {
-  const auto gap = Add<UIElement>();
+  auto gap = Add<UIElement>();
   gap->Width = width;
   gap->Height = height;
   return gap;
@@ -42,16 +43,18 @@ void ListUIElement::Remove(const UIElementPtr& element) {
 }
 
 UIElementPtr ListUIElement::FindChildContainingPoint(Vector2 point) const {
-  for (const UIElementPtr& child : children | std::views::reverse) {
-    if (child->GetVisible() && child->ContentLayout.ContainsPoint(point)) return child;
-  }
-  return nullptr;
+  const auto found =
+      std::find_if(children.rbegin(), children.rend(), [point](const UIElementPtr& child) {
+        return child->GetVisible() && child->ContentLayout.ContainsPoint(point);
+      });
+  return found != children.rend() ? *found : nullptr;
 }
 
 UIElementPtr ListUIElement::FindClosestChild(Vector2 point) const {
   UIElementPtr closest;
   float least = std::numeric_limits<float>::infinity();
-  for (const UIElementPtr& child : children | std::views::reverse) {
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const UIElementPtr& child = *it;
     const float distance = Vector2::Distance(child->ContentLayout.Center(), point);
     if (child->GetVisible() && distance < least) {
       closest = child;
@@ -78,8 +81,8 @@ void ListUIElement::DrawContents() {
 
 void ListUIElement::HandleInput(KelInputManager& inputManager) {
   const std::vector<UIElementPtr> snapshot = children;
-  for (const UIElementPtr& child : snapshot | std::views::reverse) {
-    if (child->GetVisible()) child->HandleInput(inputManager);
+  for (auto child = snapshot.rbegin(); child != snapshot.rend(); ++child) {
+    if ((*child)->GetVisible()) (*child)->HandleInput(inputManager);
     // The input that rebuilt the list has been dealt with.
     if (children != snapshot) return;
   }

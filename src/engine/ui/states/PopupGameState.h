@@ -23,7 +23,7 @@ class PopupGameState : public UIGameState, public PopupStyle {
 
   PopupGameState() : PopupGameState(DefaultPopupNinePatch.Get()) {}
   /// Throws `std::invalid_argument` without an image.
-  explicit PopupGameState(std::shared_ptr<KelImage> popupNinePatch);
+  explicit PopupGameState(std::shared_ptr<KelImage> frame);
 
   void Start() override;
   void Stop() override;

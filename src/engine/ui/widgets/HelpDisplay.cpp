@@ -39,6 +39,7 @@ void HelpDisplay::AddHelpToolText(std::string text, int imageSize,
 void HelpDisplay::AddHelpToolText(std::string text, int imageSize,
                                   const std::vector<std::string>& imageNames) {
   std::vector<std::shared_ptr<KelImage>> images;
+  images.reserve(imageNames.size());
   for (const std::string& name : imageNames) images.push_back(KelGame::Instance->GetImage(name));
   AddHelpToolText(std::move(text), imageSize, images);
 }

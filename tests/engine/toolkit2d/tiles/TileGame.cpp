@@ -19,7 +19,7 @@
 #include "engine/toolkit2d/tiles/TileSelector.h"
 #include "engine/toolkit2d/tiles/TileSet.h"
 #include "engine/toolkit2d/tiles/TriggerList.h"
-#include "engine/ui/buttons/ImageTouchButton.h"
+#include "engine/ui/WidgetDefaults.h"
 #include "engine/ui/buttons/TextTouchButton.h"
 #include "engine/ui/layout/Stacks.h"
 #include "math/Convert.h"
@@ -249,15 +249,7 @@ void TileEditorGame::LoadContent() {
   SingleWhitePixelImage = GetImage("SingleWhitePixel");
   AddScaledFont("MainFont", "04b25", 1);
   DefaultFont = AddFont("UnscaledFont", GetFont("MainFont"));
-  Vector2 line;
-  DefaultFont->MeasureString("Yy", line.X, line.Y);
-  TextTouchButton::DefaultTextHorizontalPadding = line.Y / 2;
-  TextTouchButton::DefaultTextVerticalPadding = KelUI::DefaultScale * 2;
-  ImageTouchButton::DefaultImageHorizontalPadding = KelUI::DefaultScale * 2;
-  ImageTouchButton::DefaultImageVerticalPadding = KelUI::DefaultScale * 2;
-  KelUI::DefaultPressedNinePatch = GetImage("ButtonPressed");
-  KelUI::DefaultUnpressedNinePatch = GetImage("ButtonUnpressed");
-  PopupGameState::DefaultPopupNinePatch = GetImage("PopupOutline");
+  SetWidgetDefaults(*this);
   InputManager->AddDefaultMappings();
   AddSound("MenuSelect");
   AddSound("MenuBack");
