@@ -410,12 +410,17 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     return broken;
   }
 
-  std::string Replay() const {
+  std::string Replay() {
     std::string text = "seed " + std::to_string(GetParam()) + ", step " + std::to_string(step) +
                        "; replay with OMBRIN_MONKEY_FIRST_SEED=" + std::to_string(GetParam()) +
                        " OMBRIN_MONKEY_SEEDS=1 OMBRIN_MONKEY_STEPS=" + std::to_string(step + 1) +
                        "\nThe last actions:\n";
     for (const std::string& action : actions) text += "  " + action + "\n";
+    if (!GetDevice().HasQuit()) {
+      text += "The screen shows:";
+      for (const std::string& shown : GetActiveTexts()) text += " " + Quote(shown);
+      text += "\n";
+    }
     return text;
   }
 
