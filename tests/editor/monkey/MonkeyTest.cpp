@@ -271,6 +271,30 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     }
   }
 
+  /// Two fingers at once, each on a button, or a quick double tap on one.
+  void TapTwice() {
+    auto buttons = ReachableButtons(false);
+    if (buttons.empty()) return TapAnywhere();
+    const Vector2 first = CenterOf(*Pick(buttons));
+    if (Chance(0.5)) {
+      Note("double tap " + Describe(first));
+      for (int tap = 0; tap < 2; ++tap) {
+        TouchDown(first);
+        TouchUp(first);
+      }
+      return Settle();
+    }
+    const Vector2 second = CenterOf(*Pick(buttons));
+    Note("tap " + Describe(first) + " and " + Describe(second) + " together");
+    const float scale = Kelvane::Frame::ScreenScale;
+    GetDevice().TouchDown(first * scale, 0);
+    GetDevice().TouchDown(second * scale, 1);
+    Step();
+    GetDevice().TouchUp(first * scale, 0);
+    GetDevice().TouchUp(second * scale, 1);
+    Settle();
+  }
+
   void TapAnywhere() {
     const Vector2 point = Chance(0.5) ? ModelPoint() : AnyPoint();
     Note("tap " + Describe(point));
@@ -280,7 +304,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   void Act() {
     if (IsPromptOpen() && Chance(0.8)) return AnswerOpenPrompt();
     const int choice = Between(0, 99);
-    if (choice < 40) return TapAButton();
+    if (choice < 38) return TapAButton();
+    if (choice < 40) return TapTwice();
     if (choice < 48) return TapAnywhere();
     if (choice < 58) {
       const Vector2 from = ModelPoint();
@@ -351,8 +376,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
       return Settle();
     }
     if (choice < 93) {
-      const int width = Pick<int>({Between(320, 2560), 1280, 640});
-      const int height = Pick<int>({Between(240, 1600), 720, 1280});
+      const int width = Pick<int>({Between(320, 2560), 1280, 640, Between(40, 320)});
+      const int height = Pick<int>({Between(240, 1600), 720, 1280, Between(40, 240)});
       Note("resize to " + std::to_string(width) + "x" + std::to_string(height));
       GetDevice().Resize(width, height);
       return Settle();
@@ -401,6 +426,14 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     if (highest != cells.end() && *highest > colors) {
       broken += "a cell has the value " + std::to_string(*highest) + " with " +
                 std::to_string(colors) + " colours\n";
+    }
+    if (const Quendra::BlockModel* clipboard = GetWorkspace().GetCopyModel()) {
+      const auto copied = clipboard->Blocks.Cells();
+      const auto top = std::max_element(copied.begin(), copied.end());
+      if (top != copied.end() && *top > clipboard->Palette.size()) {
+        broken += "a cell of the clipboard has the value " + std::to_string(*top) + " with " +
+                  std::to_string(clipboard->Palette.size()) + " colours\n";
+      }
     }
     const Quendra::BlockScene& document = GetWorkspace().GetBlockScene();
     const Cell cursor{document.CursorX, document.CursorY, document.CursorZ};
