@@ -443,7 +443,11 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     return broken;
   }
 
+  /// With OMBRIN_SCREENSHOTS set, also leaves a picture of the screen as monkey-<seed>-<step>.png.
   std::string Replay() {
+    if (!GetDevice().HasQuit()) {
+      SaveScreenshot("monkey-" + std::to_string(GetParam()) + "-" + std::to_string(step));
+    }
     std::string text = "seed " + std::to_string(GetParam()) + ", step " + std::to_string(step) +
                        "; replay with OMBRIN_MONKEY_FIRST_SEED=" + std::to_string(GetParam()) +
                        " OMBRIN_MONKEY_SEEDS=1 OMBRIN_MONKEY_STEPS=" + std::to_string(step + 1) +
