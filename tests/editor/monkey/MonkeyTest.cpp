@@ -93,6 +93,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     Options.Dpi = Chance(0.5) ? 0.0f : Uniform(90.0f, 400.0f);
     Options.Width = Pick<int>({1280, 800, 1920, 640});
     Options.Height = Pick<int>({720, 1280, 1080, 480});
+    // The sample models give the file selectors something to open and insert.
+    WithSamples = Chance(0.3);
   }
 
   // Drawing
