@@ -447,18 +447,20 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
 
   /// With OMBRIN_SCREENSHOTS set, also leaves a picture of the screen as monkey-<seed>-<step>.png.
   std::string Replay() {
-    if (!GetDevice().HasQuit()) {
-      SaveScreenshot("monkey-" + std::to_string(GetParam()) + "-" + std::to_string(step));
-    }
     std::string text = "seed " + std::to_string(GetParam()) + ", step " + std::to_string(step) +
                        "; replay with OMBRIN_MONKEY_FIRST_SEED=" + std::to_string(GetParam()) +
                        " OMBRIN_MONKEY_SEEDS=1 OMBRIN_MONKEY_STEPS=" + std::to_string(step + 1) +
                        "\nThe last actions:\n";
     for (const std::string& action : actions) text += "  " + action + "\n";
-    if (!GetDevice().HasQuit()) {
+    // What broke may also stop the screen from being read; the account above stands anyway.
+    try {
+      if (GetDevice().HasQuit()) return text;
+      SaveScreenshot("monkey-" + std::to_string(GetParam()) + "-" + std::to_string(step));
       text += "The screen shows:";
       for (const std::string& shown : GetActiveTexts()) text += " " + Quote(shown);
       text += "\n";
+    } catch (const std::exception& error) {
+      text += std::string("The screen could not be read: ") + error.what() + "\n";
     }
     return text;
   }
