@@ -481,12 +481,18 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing) {
     StartEditor();
   }
   int restarts = 0;
+  // The app seeds its own generator from the clock, and the generated models draw from it.
+  const auto seedTheApp = [&] {
+    Kelvane::Frame::Random.SetSeed(static_cast<std::uint32_t>(GetParam()) * 101u + restarts + 1);
+  };
+  seedTheApp();
   for (step = 0; step < steps; ++step) {
     try {
       if (GetDevice().HasQuit()) {
         Note("start again after the editor quit");
         ++restarts;
         StartEditor();
+        seedTheApp();
       } else {
         Act();
       }
