@@ -31,11 +31,22 @@ void MergeMaterials(BlockModel& model, const BlockModel& clipboard) {
 
   const auto toTake =
       ValuesIn(clipboard.PaletteMaterials.Span()) & ~ValuesIn(model.PaletteMaterials.Span());
-  for (std::size_t number = 1; number < toTake.size(); ++number) {
+  // A number the clipboard has no entry for is the model's own; see `KnownMaterial`.
+  for (std::size_t number = 1; number < toTake.size() && number <= clipboard.Materials.size();
+       ++number) {
     if (!toTake[number]) continue;
     if (model.Materials.size() < number) model.Materials = model.Materials.Resized(number);
     model.Materials[number - 1] = clipboard.Materials[number - 1];
   }
+}
+
+/// A clipboard that shares the model's palette keeps its old list of materials when the model is
+/// given a new one, so its colours may name a material that only the model has. One that neither
+/// has is dropped.
+std::uint8_t KnownMaterial(const BlockModel& model, const BlockModel& clipboard,
+                           std::uint8_t material) {
+  const std::size_t known = std::max(model.Materials.size(), clipboard.Materials.size());
+  return material <= known ? material : 0;
 }
 
 }  // namespace
@@ -56,7 +67,8 @@ bool MergePalette(BlockModel& model, BlockModel& clipboard) {
   for (std::size_t value = 1; value < used.size(); ++value) {
     if (!used[value]) continue;
     const KelColor color = clipboard.Palette[value - 1];
-    const std::uint8_t material = clipboard.PaletteMaterials[value - 1];
+    const std::uint8_t material =
+        KnownMaterial(model, clipboard, clipboard.PaletteMaterials[value - 1]);
     const std::size_t index = FindColor(model, color, material).value_or(colors.size());
     if (index >= kMaxColors) return false;
     if (index == colors.size()) {

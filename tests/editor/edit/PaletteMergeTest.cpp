@@ -53,6 +53,31 @@ TEST(PaletteMergeTest, AColourWithAnotherMaterialIsAnotherColour) {
   EXPECT_EQ(ValuesOf(clipboard), (std::vector<std::uint8_t>{2}));
 }
 
+TEST(PaletteMergeTest, AClipboardThatKeptAnOldListOfMaterialsStillMerges) {
+  // The clipboard took the model's arrays; then the model was given materials, one of its colours
+  // took material 2 (in the shared array), and a palette edit gave the model arrays of its own.
+  for (const bool modelHasMaterials : {true, false}) {
+    SCOPED_TRACE(modelHasMaterials ? "the model has the material" : "nobody has it");
+    BlockModel model = ModelOf({Gray(10), Gray(20)});
+    BlockModel clipboard = ModelOf({}, {1});
+    SharePalette(model, clipboard);
+    if (modelHasMaterials) model.Materials = RenderMaterial::CreateDefaultMaterials();
+    model.PaletteMaterials[0] = 2;
+    model.PaletteMaterials = model.PaletteMaterials.Clone();
+    model.PaletteMaterials[0] = 0;
+    ASSERT_TRUE(clipboard.Materials.empty());
+
+    ASSERT_TRUE(MergePalette(model, clipboard));
+    const std::uint8_t material = modelHasMaterials ? 2 : 0;
+    const std::uint8_t value = ValuesOf(clipboard).at(0);
+    ASSERT_GE(value, 1);
+    ASSERT_LE(value, model.Palette.size());
+    EXPECT_EQ(model.Palette[value - 1u], Gray(10));
+    EXPECT_EQ(model.PaletteMaterials[value - 1u], material);
+    EXPECT_LE(std::size_t{material}, model.Materials.size());
+  }
+}
+
 struct RoomCase {
   int ModelColors;
   int NewColors;
