@@ -13,10 +13,12 @@
 #include "engine/draw/KelImageGen.h"
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"
+#include "engine/input/KelTouch.h"
 #include "engine/input/PlatformMouseHandler.h"
 #include "engine/storage/StorageManager.h"
 #include "engine/util/AppStore.h"
 #include "engine/util/KelLeaderboardInterface.h"
+#include "host/Input.h"
 #include "host/Log.h"
 #include "math/Convert.h"
 
@@ -126,7 +128,8 @@ void KelGame::Update(float secondsElapsed) {
   UpdateInputAndUI(secondsElapsed);
   if (const auto leaderboard = AppStore::LeaderboardInterface) leaderboard->Update(secondsElapsed);
   if (MouseCursor) {
-    const Vector2 mouse = inputManager->GetMousePosition();
+    // From the host, since the input manager keeps a mouse only when the game also reads touches.
+    const Vector2 mouse = ToGamePosition(Host::Input::Get().GetMousePosition());
     MouseCursor->Update(mouse.X, mouse.Y);
   }
   UpdateTransition(secondsElapsed);
