@@ -120,7 +120,9 @@ const KelFontGlyph* KelFont::FindGlyph(char32_t c) const {
 const KelFontGlyph* KelFont::FindSubstitute(char32_t c) const {
   if (IsFixedWidth) return FindGlyph(U' ');
   if (const KelFontGlyph* glyph = FindGlyph(LookAlike(c))) return glyph;
-  if (c == U' ') return nullptr;  // A low line in place of every blank would misread.
+  // A dash, an apostrophe or a blank has one look-alike only: a low line in its place would
+  // misread.
+  if (c == U'-' || c == U'\'' || c == U' ') return nullptr;
   if (const KelFontGlyph* glyph = FindGlyph(U'_')) return glyph;
   return FindGlyph(LookAlike(U'_'));
 }

@@ -44,7 +44,8 @@ class KelFont {
   /// Sets the height of a line with nothing on it, as a fraction of the row height.
   void SetEmptyLinePercent(float fraction);
 
-  /// The glyph of `c`, else a look-alike, else the low line, else an empty glyph of no width.
+  /// The glyph of `c`, else a look-alike, else the low line, else an empty glyph of no width. A
+  /// dash, an apostrophe or a blank has no low line to fall back to.
   KelFontGlyph GetGlyph(char32_t c) const;
 
   /// Draws `text` with its top-left corner at (x, y); a line feed starts a new line.

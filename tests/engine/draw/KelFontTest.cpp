@@ -54,7 +54,11 @@ TEST(KelFont, FallsBackToALookAlikeAndThenTheLowLine) {
                                                  {' ', 0x3000},    {'A', 0xFF21}, {'z', 0xFF3F},
                                                  {0x10061, 0xFF3F}};
   for (const auto& [wanted, shown] : cases) EXPECT_EQ(font.GetGlyph(wanted).Character, shown);
-  EXPECT_EQ(FontOf(u"\uFF3F_").GetGlyph('z').Character, '_');
+  const KelFont lowLineOnly = FontOf(u"\uFF3F_");
+  EXPECT_EQ(lowLineOnly.GetGlyph('z').Character, '_');
+  for (const char32_t plain : {U'-', U'\'', U' '}) {
+    EXPECT_EQ(lowLineOnly.GetGlyph(plain), KelFontGlyph{}) << int(plain);
+  }
 }
 
 TEST(KelFont, SkipsACharacterThatItCannotShow) {
