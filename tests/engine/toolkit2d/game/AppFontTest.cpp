@@ -1,28 +1,56 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/KelGame2D.h"
 #include "engine/core/content/ImageManifest.h"
+#include "engine/core/scene/KelPixelScene.h"
 #include "engine/draw/KelFont.h"
 #include "engine/draw/KelImage.h"
-#include "support/game/GameFixture.h"
+#include "engine/toolkit2d/scene/KelText.h"
+#include "support/ui/UIDriver.h"
 
 namespace Testing {
 namespace {
 
 using namespace Kelvane;
 
-/// A 2D game keeps its pixel scale of 6 and asks for the app's font by scale, as the app does.
-class AppFontTest : public GameFixture {
- protected:
-  void SetUp() override {
-    KelGame2D& game = StartGame<KelGame2D>();
-    ASSERT_EQ(KelGame::PixelScale, 6);
-    game.LoadImageManifest(game.DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
+/// A 2D game that keeps its pixel scale of 6 and asks for the app's font by scale, as the app
+/// does. It shows one word in that font, and the same word in the sheet's own font enlarged.
+class FontGame : public KelGame2D {
+ public:
+  using KelGame2D::KelGame2D;
+
+  void LoadContent() override {
+    KelGame2D::LoadContent();
+    LoadImageManifest(DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
+    SingleWhitePixelImage = GetImage("SingleWhitePixel");
+    Scale = AddScaledFont("MainFont", "04b25", 1);
+    AddScaledFont("Unit", "04b25", 1.0f / 6);
+    DefaultFont = GetFont("MainFont");
+    const auto scene = std::make_shared<KelPixelScene>();
+    PushScene(scene);
+    Large->X = Enlarged->X = 12;
+    Large->Y = 12;
+    Enlarged->Y = 120;
+    Large->SetFont(GetFont("MainFont"));
+    Enlarged->SetFont(GetFont("Unit"));
+    Enlarged->SetScale(static_cast<float>(Scale));
+    scene->AddObject(Large);
+    scene->AddObject(Enlarged);
   }
+
+  int Scale = 0;
+  std::shared_ptr<KelText> Large = std::make_shared<KelText>("Tile");
+  std::shared_ptr<KelText> Enlarged = std::make_shared<KelText>("Tile");
 };
 
+class AppFontTest : public UIDriver {};
+
 TEST_F(AppFontTest, EverySizeUpToThePixelScaleIsTheSheetFontEnlarged) {
-  KelGame& game = GetGame();
+  KelGame2D& game = StartGame<KelGame2D>();
+  ASSERT_EQ(KelGame::PixelScale, 6);
+  game.LoadImageManifest(game.DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
   ASSERT_EQ(game.AddScaledFont("Unit", "04b25", 1.0f / 6), 1);
   const KelFont& unit = *game.GetFont("Unit");
   unit.GetFontImage()->CacheData();
@@ -56,6 +84,31 @@ TEST_F(AppFontTest, EverySizeUpToThePixelScaleIsTheSheetFontEnlarged) {
     EXPECT_EQ(bigWidth, smallWidth * c.scale);
     EXPECT_EQ(bigHeight, smallHeight * c.scale);
   }
+}
+
+TEST_F(AppFontTest, A2DGameDrawsTextInTheFontOfItsScale) {
+  FontGame& game = StartGame<FontGame>();
+  ASSERT_EQ(game.Scale, 6);
+  Step(2);
+  SaveScreenshot("app-font-2d");
+  const Screenshot shot = Capture();
+  const auto width = static_cast<int>(game.Large->Width);
+  const auto height = static_cast<int>(game.Large->Height);
+  ASSERT_EQ(width, static_cast<int>(game.Enlarged->Width));
+  ASSERT_GT(height, 0);
+  ASSERT_LT(game.Enlarged->Y + game.Enlarged->Height, static_cast<float>(shot.GetHeight()));
+  int differing = 0;
+  int lit = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Host::Color32 large = shot.At(12 + x, 12 + y);
+      const Host::Color32 enlarged = shot.At(12 + x, 120 + y);
+      differing += large.R != enlarged.R || large.G != enlarged.G || large.B != enlarged.B;
+      lit += large.R > 200;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(lit, 36 * 20) << "the word shows";
 }
 
 }  // namespace
