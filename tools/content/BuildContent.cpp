@@ -2,6 +2,7 @@
 
 #include "content/common/Files.h"
 #include "content/common/Source.h"
+#include "content/images/Effects.h"
 #include "content/images/FontSheet.h"
 #include "content/images/PixelArt.h"
 #include "content/images/SpriteSheet.h"
@@ -16,6 +17,9 @@ namespace {
 
 using Path = std::filesystem::path;
 
+/// The pixel scale of 2D games.
+constexpr int kLargestFontScale = 6;
+
 /// One sheet holds the font and all images, so that the whole interface draws in one batch.
 void BuildTextures(const Path& assets, const Path& content) {
   const Palette palette = ReadPalette(ReadSource(assets / "palette.txt"));
@@ -25,6 +29,12 @@ void BuildTextures(const Path& assets, const Path& content) {
   WriteSpriteSheet(PackSprites(sprites), "Interface", content / "Textures");
   // The host knows nothing of sprite sheets, so its text prompt gets the font on its own.
   WriteFile(content / "HostFont.png", EncodePng(font));
+  // A game asks for the font by its pixel scale (2D games draw at 6). The larger sizes stay out of
+  // the sheet, which would otherwise grow many times over, and load only when asked for.
+  for (int scale = 2; scale <= kLargestFontScale; ++scale) {
+    WriteFile(content / "Textures" / ("04b25-" + std::to_string(scale) + ".png"),
+              EncodePng(Enlarge(font, scale)));
+  }
 }
 
 void BuildIcon(const Path& assets, const Path& content) {

@@ -262,7 +262,7 @@ bool TileLayer::GetCollisionCenter(const Kel2DCollidableObject& entity, const Ke
 }
 
 void TileLayer::Draw(KelColor tint, float scale, const Rectangle& drawRectangle) const {
-  DrawTiles(tiles, XOffset, TruncateToInt(YOffset), Depth, tint, scale, drawRectangle);
+  DrawCells(tiles, XOffset, YOffset, Depth, tint, scale, drawRectangle);
 }
 
 void TileLayer::Draw(KelColor tint, float scale) const {
@@ -270,6 +270,11 @@ void TileLayer::Draw(KelColor tint, float scale) const {
 }
 
 void TileLayer::DrawTiles(const TileGrid& grid, int xOffset, int yOffset, float depth,
+                          KelColor tint, float scale, const Rectangle& drawRectangle) const {
+  DrawCells(grid, xOffset, static_cast<float>(yOffset), depth, tint, scale, drawRectangle);
+}
+
+void TileLayer::DrawCells(const TileGrid& grid, int xOffset, float yOffset, float depth,
                           KelColor tint, float scale, const Rectangle& drawRectangle) const {
   if (!TileSet) throw std::logic_error("Tile layer \"" + Name + "\" has no tile set to draw with");
   const int size = Size();
@@ -282,7 +287,7 @@ void TileLayer::DrawTiles(const TileGrid& grid, int xOffset, int yOffset, float 
       // An empty base cell shows the set's last possible tile, when the set has one.
       if (value == 0 && tile >= tileCount) continue;
       const float x = static_cast<float>(xOffset + TruncateToInt(size * column * scale));
-      const float y = static_cast<float>(yOffset + TruncateToInt(size * row * scale));
+      const float y = yOffset + static_cast<float>(TruncateToInt(size * row * scale));
       TileSet->Draw(x, y, tile, depth, tint, scale);
     }
   }

@@ -101,6 +101,9 @@ class TileLayer {
   void VisitCells(const Rectangle& box, Visit&& visit) const;
   int Size() const;
   const KelMask& RequireMask() const;
+  /// The layer's own draw keeps the fraction of its `YOffset`.
+  void DrawCells(const TileGrid& grid, int xOffset, float yOffset, float depth, KelColor tint,
+                 float scale, const Rectangle& drawRectangle) const;
 
   TileGrid tiles;
   std::shared_ptr<KelMask> tileMask;

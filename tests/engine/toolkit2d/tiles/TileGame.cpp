@@ -237,7 +237,7 @@ bool SampleTileEditor::Load() {
 }
 
 TileEditorGame::TileEditorGame(int width, int height) : KelGame2D(width, height) {
-  // The app's art has one font, drawn for a pixel scale of 1.
+  // The app's art, which this editor borrows, is drawn for a pixel scale of 1.
   PixelScale = 1;
   KelUI::DefaultScale = 2;
 }

@@ -344,6 +344,28 @@ TEST_F(TileLayerDrawTest, BaseLayersDrawEmptyCellsWhenTheSetHasTheirTile) {
   }
 }
 
+TEST_F(TileLayerDrawTest, TheLayerKeepsTheFractionOfItsVerticalOffset) {
+  const auto context = Context(4, 1, 2);
+  const auto layer = MakeLayer(context, {1, 2});
+  layer->TileSet = std::make_shared<TileSet>(TileArt::MakeTileSetImage(2, 1, 4), context);
+  layer->XOffset = 3;
+  for (const float offset : {2.5f, -2.5f}) {
+    layer->YOffset = offset;
+    scene->Calls.clear();
+    layer->Draw(KelColor::White, 1.5f);
+    // Row 1 lies trunc(4 × 1 × 1.5) = 6 below the offset.
+    EXPECT_EQ(scene->Calls, (std::vector<RecordingScene::Drawn>{{3, offset, {0, 0, 4, 4}},
+                                                                {3, offset + 6, {4, 0, 4, 4}}}))
+        << offset;
+    // A block drawn at whole offsets of its own is placed at them.
+    scene->Calls.clear();
+    TileGrid block(1, 1);
+    block.Set(0, 0, 2);
+    layer->DrawTiles(block, 5, -7, 0.5f, KelColor::White, 1, {0, 0, 1, 1});
+    EXPECT_EQ(scene->Calls, (std::vector<RecordingScene::Drawn>{{5, -7, {4, 0, 4, 4}}}));
+  }
+}
+
 TEST_F(TileLayerDrawTest, DrawingNeedsATileTheSetHas) {
   const auto context = Context(4, 2, 1);
   const auto layer = MakeLayer(context, {9, 1});
