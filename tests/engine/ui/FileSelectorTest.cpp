@@ -9,6 +9,7 @@
 
 #include "engine/core/KelGame.h"
 #include "engine/draw/KelUI.h"
+#include "engine/input/KelInputManager.h"
 #include "engine/storage/SimpleStorageManager.h"
 #include "engine/ui/files/FileSelector.h"
 #include "engine/ui/lists/SwipeList.h"
@@ -109,6 +110,30 @@ TEST_F(FileSelectorTest, EntersFoldersAndWalksBack) {
   EXPECT_TRUE(IsOpen());
   PressAction("MenuBack");  // At the root it leaves, as "Cancel" does.
   EXPECT_FALSE(IsOpen());
+  EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(FileSelectorTest, CancelLeavesFromAFolderEvenWhenBackCameInTheSameFrame) {
+  /// Reports both names while held, as two fingers lifted together would.
+  class BackAndCancel : public TouchButton {
+   public:
+    BackAndCancel() : TouchButton("MenuBack") {}
+    void Touched() override {
+      TouchButton::Touched();
+      KelInputManager::Instance->AddPressed("Cancel");
+    }
+  };
+
+  WriteFile(files / "Models/inner/deep.omb", "x");
+  Open();
+  TapRow(0);
+  ASSERT_EQ(selector->GetCurrentPath(), "Models/inner");
+  GetGame().GetUserInterface().CaptureTouch(0, std::make_shared<BackAndCancel>());
+  TouchDown({1, 1});
+  TouchCancel({1, 1});
+  Settle();
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(selector->GetCurrentPath(), "Models");
   EXPECT_TRUE(chosen.empty());
 }
 

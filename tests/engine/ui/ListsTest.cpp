@@ -10,6 +10,7 @@
 #include "engine/ui/lists/FlipList.h"
 #include "engine/ui/lists/MultiRowMenu.h"
 #include "engine/ui/lists/SwipeList.h"
+#include "engine/util/Frame.h"
 #include "support/ui/WidgetFixture.h"
 
 namespace Testing {
@@ -110,10 +111,24 @@ TEST_F(SwipeListTest, ATapSelectsTheRowUnderIt) {
 TEST_F(SwipeListTest, TheTouchedRowIsFramedAsPressed) {
   ShowList(4);
   list->SetItemOutlineUnpressed(nullptr);
+  list->SetItemOutlinePressed(nullptr);  // Ignored: the touched row keeps its frame.
   EXPECT_EQ(list->GetItemOutlineUnpressed(), nullptr);
-  EXPECT_NE(list->GetItemOutlinePressed(), nullptr);
+  ASSERT_NE(list->GetItemOutlinePressed(), nullptr);
+
+  // Right of the texts, where only a frame can colour a row.
+  const auto pixelAt = [this](const Screenshot& shot, float rowsDown) {
+    const Vector2 at = AtRow(rowsDown) + Vector2(200, 0);
+    return shot.At(static_cast<int>(at.X * Frame::ScreenScale),
+                   static_cast<int>(at.Y * Frame::ScreenScale));
+  };
+  Settle();
+  const Screenshot untouched = Capture();
   TouchDown(AtRow(1.5f));
+  const Screenshot touched = Capture();
   SaveScreenshot("SwipeList-Touched");
+  EXPECT_EQ(pixelAt(untouched, 1.5f), pixelAt(untouched, 2.5f));
+  EXPECT_NE(pixelAt(touched, 1.5f), pixelAt(touched, 2.5f));
+  EXPECT_EQ(pixelAt(touched, 2.5f), pixelAt(untouched, 2.5f));
   TouchUp(AtRow(1.5f));
   Settle();
   EXPECT_EQ(selected, std::vector<int>{1});

@@ -163,11 +163,9 @@ void FileSelector::Update(float secondsElapsed) {
   };
   if (isSaveMode && clicked("SaveAs", "MenuSelect")) SaveAs();
   if (canCreateFolders && clicked("NewFolder", "MenuSelect")) CreateFolder();
-  if (clicked("MenuBack", "MenuBack")) {
-    GoBack();
-  } else if (clicked("Cancel", "MenuBack")) {
-    Leave();
-  }
+  // Leaving clears the frame's presses, so "Cancel" then finds nothing more to do.
+  if (clicked("MenuBack", "MenuBack")) GoBack();
+  if (clicked("Cancel", "MenuBack")) Leave();
 }
 
 // Moving between folders

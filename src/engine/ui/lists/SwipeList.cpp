@@ -57,7 +57,8 @@ std::shared_ptr<KelImage> SwipeList::GetItemOutlinePressed() const {
 }
 
 void SwipeList::SetItemOutlinePressed(std::shared_ptr<KelImage> image) {
-  pressedNinePatch->SetImage(std::move(image));
+  // The touched row always shows a frame; only the other rows can go without.
+  if (image) pressedNinePatch->SetImage(std::move(image));
 }
 
 void SwipeList::ScaleItemHeightToFont() {

@@ -26,7 +26,8 @@ class SwipeList : public UIElement {
   /// Where a row lies as the list is scrolled now, in view or not.
   UILayout GetItemLayout(int item) const;
 
-  /// The frames of a row without and with a finger on it; null for none.
+  /// The frames of a row without and with a finger on it. Null leaves out the first, and keeps the
+  /// second as it was.
   std::shared_ptr<KelImage> GetItemOutlineUnpressed() const;
   void SetItemOutlineUnpressed(std::shared_ptr<KelImage> image);
   std::shared_ptr<KelImage> GetItemOutlinePressed() const;
