@@ -397,6 +397,29 @@ TEST_F(SelectToolTest, AClipboardOfTheModelFollowsTheModelToANewListOfMaterials)
   }
 }
 
+TEST_F(SelectToolTest, AClipboardWithMaterialsOfItsOwnKeepsThemThroughAReset) {
+  // As an inserted model file brings them: anchoring takes its material into the model.
+  Quendra::BlockModel inserted(Quendra::BlockGrid({1, 1, 1}));
+  inserted.Blocks[{0, 0, 0}] = 1;
+  inserted.PaletteMaterials = inserted.PaletteMaterials.Resized(inserted.Palette.size());
+  inserted.PaletteMaterials[0] = 1;
+  inserted.Materials = Quendra::RenderMaterial::CreateDefaultMaterials();
+  inserted.Materials[0].Name = "Inserted";
+  GetWorkspace().SetCopyModel(std::move(inserted));
+
+  PressAction("ResetMaterials");
+  EXPECT_EQ(GetModel().Materials.size(), 16u);
+  EXPECT_EQ(GetWorkspace().GetCopyModel()->Materials[0].Name, "Inserted");
+
+  GetWorkspace().SetCursor({2, 0, 2});
+  TapButton("Paste");
+  TapButton("SelectionAnchor");
+  const std::uint8_t pasted = BlockAt({2, 0, 2});
+  ASSERT_NE(pasted, 0);
+  ASSERT_NE(GetModel().FindMaterial(pasted), nullptr);
+  EXPECT_EQ(GetModel().FindMaterial(pasted)->Name, "Inserted");
+}
+
 TEST_F(SelectToolTest, TextBecomesAFloatingClipboard) {
   SelectColor(2);
   TapButton("Text");
