@@ -40,9 +40,9 @@ void MergeMaterials(BlockModel& model, const BlockModel& clipboard) {
   }
 }
 
-/// A clipboard that shares the model's palette keeps its old list of materials when the model is
-/// given a new one, so its colours may name a material that only the model has. One that neither
-/// has is dropped.
+/// A material byte of the clipboard's palette may name no entry of its own list, as after a list
+/// was shortened under a colour that uses it: the model's material of that number serves, and one
+/// that neither has is dropped rather than left to fault the renderers.
 std::uint8_t KnownMaterial(const BlockModel& model, const BlockModel& clipboard,
                            std::uint8_t material) {
   const std::size_t known = std::max(model.Materials.size(), clipboard.Materials.size());

@@ -140,6 +140,14 @@ void Workspace::UpdateCopyModel() {
   if (copyModel) RebuildMesh(*copyModel, clipMeshBuilder);
 }
 
+void Workspace::SetModelMaterials(SharedArray<RenderMaterial> materials) {
+  BlockModel& model = GetModel();
+  if (copyModel && copyModel->Materials.IsSharedWith(model.Materials)) {
+    copyModel->Materials = materials;
+  }
+  model.Materials = std::move(materials);
+}
+
 void Workspace::Record(Cell cell) {
   if (!KeepsHistory()) return;
   history.GetOpenGroup().push_back(UndoEntry::Of(cell, GetModel().GetBlock(cell)));

@@ -199,7 +199,9 @@ void PaletteCommands::LoadPalette(const std::string& path, bool mergeExisting) {
 
 void PaletteCommands::SelectMaterial() {
   BlockModel& model = Model();
-  if (model.Materials.empty()) model.Materials = RenderMaterial::CreateDefaultMaterials();
+  if (model.Materials.empty()) {
+    context.GetWorkspace().SetModelMaterials(RenderMaterial::CreateDefaultMaterials());
+  }
   materialList->SetMaterials(model.Materials.Span());
   context.GetScreen().ShowPopup(materialList);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "editor/files/NewResizeModelPopup.h"
 #include "editor/palette/PaletteCommands.h"
 #include "editor/screen/CommandMenus.h"
+#include "editor/screen/CursorSteps.h"
 #include "editor/screen/EditorPanels.h"
 #include "editor/screen/MainMenu.h"
 #include "editor/screen/RavadoveGameState.h"
@@ -84,6 +86,19 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   /// Both say what they did in the info line.
   void Undo();
   void Redo();
+  void ClearUndo() { workspace.ClearUndo(); }
+  /// The recorded writes of the workspace: each user action calls `BeginUndo` first.
+  void BeginUndo() { workspace.BeginUndo(); }
+  void UpdateBlock(Cell cell, std::uint8_t color) { workspace.UpdateBlock(cell, color); }
+  void ReAddBlock(Cell cell, std::uint8_t color) { workspace.ReAddBlock(cell, color); }
+  /// The caller ends with `UpdateModel`.
+  void UpdateBlockBulk(Cell cell, std::uint8_t color) { workspace.UpdateBlockBulk(cell, color); }
+  void UpdateModel() { workspace.UpdateModel(); }
+  void UpdateCopyModel() { workspace.UpdateCopyModel(); }
+  void ClearCopyModel() { workspace.ClearCopyModel(); }
+  /// Leaves a model of one empty cell and no clipboard.
+  void ClearModel() { workspace.ClearModel(); }
+  static void IntAlign(Vector3& vector) { Carvex::IntAlign(vector); }
   bool AnchorCopyModel() { return selectTool.AnchorCopyModel(); }
   /// Takes the clipboard's colours into the palette; false, changing nothing, when there is no
   /// room or no clipboard.

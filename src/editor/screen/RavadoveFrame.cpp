@@ -132,7 +132,7 @@ void Ravadove::HandleModelCommands(KelInputManager& input) {
     Redo();
   }
   if (input.WasClicked("ResetMaterials")) {
-    GetModel().Materials = RenderMaterial::CreateDefaultMaterials();
+    workspace.SetModelMaterials(RenderMaterial::CreateDefaultMaterials());
     SetInfoText("Materials Reset");
   }
   // The key that centres also copies, when Control is held.

@@ -331,6 +331,95 @@ TEST_F(SelectToolTest, PasteWithoutAClipboardSaysSo) {
   EXPECT_FALSE(GetWorkspace().IsPasting());
 }
 
+TEST_F(SelectToolTest, AClipboardOfTheModelFollowsTheModelToANewListOfMaterials) {
+  // Resetting the materials, or opening their list while there are none, gives the model a new
+  // list after the copy. The pasted colour, which the model no longer uses with its material, must
+  // take the model's material and not one from the list before.
+  enum class ENewList { Reset, OpenedList };
+  const auto openList = [this] { Choose({"ShowColorMenu", "Set/Edit Material"}); };
+  const auto closeMenu = [this] {
+    PressAction("MenuBack");
+    Settle();
+    ASSERT_EQ(GetPopupCount(), 0);
+  };
+  for (const ENewList newList : {ENewList::Reset, ENewList::OpenedList}) {
+    SCOPED_TRACE(newList == ENewList::Reset ? "reset" : "opened list");
+    NewModel({8, 8, 8});
+    ASSERT_EQ(GetEditor().GetToolMode(), Carvex::EToolMode::Select);
+    SetBlocks({0, 0, 0}, {1, 0, 0}, 3);
+    SelectColor(2);
+    if (newList == ENewList::Reset) {
+      openList();
+      TapButton("Glass Frosted");
+      closeMenu();
+      GetModel().Materials[8].Name = "Worn";  // as the material editor would write it
+    }
+    Select({0, 0, 0}, {1, 0, 0});
+    TapButton("SelectionCopy");
+    ASSERT_EQ(GetInfoText(), "Selection Copied to Clipboard");
+
+    if (newList == ENewList::Reset) {
+      PressAction("ResetMaterials");
+      EXPECT_EQ(GetInfoText(), "Materials Reset");
+    } else {
+      ASSERT_TRUE(GetModel().Materials.empty());
+      openList();
+      TapButton("Glass Frosted");
+      closeMenu();
+    }
+    const Quendra::BlockModel* clipboard = GetWorkspace().GetCopyModel();
+    ASSERT_NE(clipboard, nullptr);
+    EXPECT_TRUE(clipboard->Materials.IsSharedWith(GetModel().Materials));
+
+    // Deleting an unused colour gives the model arrays of its own; then its colour loses the
+    // material, which the clipboard's colour keeps.
+    SelectColor(0);
+    Choose({"ShowColorMenu", "Delete Color"});
+    SelectColor(1);
+    openList();
+    TapButton("No Material");
+    closeMenu();
+    ASSERT_EQ(GetModel().FindMaterial(GetModel().GetBlock({0, 0, 0})), nullptr);
+
+    GetWorkspace().SetCursor({4, 2, 4});
+    TapButton("Paste");
+    TapButton("SelectionAnchor");
+    ASSERT_FALSE(GetWorkspace().IsPasting());
+    EXPECT_EQ(CountBlocks(), 4);
+    const std::uint8_t pasted = BlockAt({4, 2, 4});
+    ASSERT_NE(pasted, 0);
+    EXPECT_EQ(BlockAt({5, 2, 4}), pasted);
+    EXPECT_EQ(GetModel().Palette[pasted - 1u], GetModel().GetBlockColor({0, 0, 0}));
+    ASSERT_NE(GetModel().FindMaterial(pasted), nullptr);
+    EXPECT_EQ(GetModel().FindMaterial(pasted)->Name, "Glass Frosted");
+    EXPECT_EQ(GetModel().Materials.size(), 16u);
+    EXPECT_EQ(GetModel().FindMaterial(BlockAt({0, 0, 0})), nullptr);
+  }
+}
+
+TEST_F(SelectToolTest, AClipboardWithMaterialsOfItsOwnKeepsThemThroughAReset) {
+  // As an inserted model file brings them: anchoring takes its material into the model.
+  Quendra::BlockModel inserted(Quendra::BlockGrid({1, 1, 1}));
+  inserted.Blocks[{0, 0, 0}] = 1;
+  inserted.PaletteMaterials = inserted.PaletteMaterials.Resized(inserted.Palette.size());
+  inserted.PaletteMaterials[0] = 1;
+  inserted.Materials = Quendra::RenderMaterial::CreateDefaultMaterials();
+  inserted.Materials[0].Name = "Inserted";
+  GetWorkspace().SetCopyModel(std::move(inserted));
+
+  PressAction("ResetMaterials");
+  EXPECT_EQ(GetModel().Materials.size(), 16u);
+  EXPECT_EQ(GetWorkspace().GetCopyModel()->Materials[0].Name, "Inserted");
+
+  GetWorkspace().SetCursor({2, 0, 2});
+  TapButton("Paste");
+  TapButton("SelectionAnchor");
+  const std::uint8_t pasted = BlockAt({2, 0, 2});
+  ASSERT_NE(pasted, 0);
+  ASSERT_NE(GetModel().FindMaterial(pasted), nullptr);
+  EXPECT_EQ(GetModel().FindMaterial(pasted)->Name, "Inserted");
+}
+
 TEST_F(SelectToolTest, TextBecomesAFloatingClipboard) {
   SelectColor(2);
   TapButton("Text");
