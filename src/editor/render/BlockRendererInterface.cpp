@@ -380,7 +380,8 @@ void BlockRendererInterface::ShowChosenPanel() {
 
 void BlockRendererInterface::PauseForPanel() {
   if (!inRender || !PauseRenderOnUI || !toolDisplayWrapper->GetChild()) return;
-  if (cpuRenderer) cpuRenderer->AbortRender();
+  // The CPU thread stops after its pass; the GPU renderer stops drawing and turns its camera off.
+  renderer->AbortRender();
   inRender = false;
   progressText->SetVisible(false);
   SetRestartButtonVisible(true);
