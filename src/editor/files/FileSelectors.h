@@ -56,6 +56,10 @@ class ExportImportSelector final : public ModelSelectorBase {
   void ShowContextMenu(int index) override;
   /// Never reports an error.
   void DeleteFile(const FileMetadata& file) override;
+
+ protected:
+  /// Leaves out hidden entries (names starting with "."): the folder is often the home folder.
+  void GetFiles() override;
 };
 
 }  // namespace Carvex

@@ -125,6 +125,8 @@ void RenderOptionsDisplay::BuildMenus() {
     if (preset.Height == kScreenHeight) preset.Height = screenHeight;
     presets.push_back(Closing(preset.Name, [this, preset] { ApplyPreset(preset); }));
   }
+  // Without a back key, a touch would otherwise have to take a preset to leave the menu.
+  presets.push_back(Closing("Cancel"));
   presetMenu->SetMenuItems(presets);
   presetMenu->ExitAction = screen.GetCloseAction();
 

@@ -29,16 +29,14 @@ std::shared_ptr<GameMenu> CommandMenus::MakeNewModelMenu() {
   const auto cube = [this](const char* caption, int side) {
     return Closing(caption, [this, side] { editor.NewModelPopup({side, side, side}); });
   };
-  return MakeMenu(
-      editor,
-      {
-          cube("Small (16x16x16)", 16),
-          cube("Medium (32x32x32)", 32),
-          cube("Large (64x64x64)", 64),
-          cube("X-Large (128x128x128)", 128),
-          Closing("Custom Size", [this] { editor.NewModelPopup(editor.GetModel().GetSize()); }),
-          Closing("Cancel"),
-      });
+  return MakeMenu(editor, {
+                              cube("Small (16x16x16)", 16),
+                              cube("Medium (32x32x32)", 32),
+                              cube("Large (64x64x64)", 64),
+                              cube("X-Large (128x128x128)", 128),
+                              Closing("Custom Size", [this] { editor.NewModel(); }),
+                              Closing("Cancel"),
+                          });
 }
 
 std::shared_ptr<GameMenu> CommandMenus::MakeDiskMenu() {

@@ -107,6 +107,8 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void NewModelPopup(Cell size) {
     ShowNewResizeModelPopup(*this, size, /*isResize=*/false, [this] { LoadPalette(); });
   }
+  /// Asks for the sides of a new model, starting from the current model's.
+  void NewModel() { NewModelPopup(GetModel().GetSize()); }
   void ResizeModel() { ShowNewResizeModelPopup(*this, GetModel().GetSize(), /*isResize=*/true); }
   /// Asked before a model of these sides is made. Any size up to the limit will do.
   void CheckModelBounds(Cell /*size*/) {}

@@ -135,8 +135,19 @@ void BlockShaderRenderer::RestartRender() {
   CheckRenderTargetSize();
 }
 
+void BlockShaderRenderer::AbortRender() {
+  BlockRendererBase::AbortRender();
+  DisableCamera();
+}
+
 // Past the last sample counts as finished too, so that an extra count cannot run on forever.
-bool BlockShaderRenderer::IsFinished() { return Aborting || SamplesSoFar >= GetSampleCount(); }
+// The owner asks once a frame, after the frame with the last sample was drawn: the camera
+// can go off then.
+bool BlockShaderRenderer::IsFinished() {
+  const bool finished = Aborting || SamplesSoFar >= GetSampleCount();
+  if (finished) DisableCamera();
+  return finished;
+}
 
 void BlockShaderRenderer::CheckRenderTargetSize() {
   const bool fits = renderTarget && renderTarget->GetRenderTexture() &&
@@ -281,8 +292,7 @@ void BlockShaderRenderer::UpdateRender(const Rectangle& rectangle) {
   // Without a target the camera would draw onto the screen.
   const auto target = renderTarget ? renderTarget->GetRenderTexture() : nullptr;
   if (SamplesSoFar >= GetSampleCount() || !target) {
-    hostCamera->Enabled = false;
-    hostCamera->Target = nullptr;
+    DisableCamera();
     return;
   }
   hostCamera->Enabled = true;
@@ -296,6 +306,11 @@ void BlockShaderRenderer::UpdateRender(const Rectangle& rectangle) {
 }
 
 void BlockShaderRenderer::RenderToScreenImage() { ++SamplesSoFar; }
+
+void BlockShaderRenderer::DisableCamera() {
+  hostCamera->Enabled = false;
+  hostCamera->Target = nullptr;
+}
 
 void BlockShaderRenderer::CopyRenderToTexture(Host::Texture& texture) const {
   if (!outputRenderTarget || !outputRenderTarget->GetRenderTexture()) {

@@ -40,8 +40,11 @@ class BlockShaderRenderer : public BlockRendererBase {
   void StartRender() override;
   /// The first sample after a start is drawn twice: once to warm up, then for real.
   void StartRender(const BlockEntityCamera& lens) override;
+  /// A finished or aborted render switches the quad camera off: no sample is to come.
   bool IsFinished() override;
   void RestartRender() override;
+  /// Also switches the quad camera off: an aborted render draws no more samples.
+  void AbortRender() override;
 
   /// Makes the two targets anew when the image size changed, and aims the quad camera at them.
   void CheckRenderTargetSize();
@@ -81,6 +84,8 @@ class BlockShaderRenderer : public BlockRendererBase {
   void SetLightInputs(Host::Material& m, const SampleData& sample) const;
   void SetGroundInputs(Host::Material& m) const;
   int GetSampleCount() const { return renderSettings.RenderAA * renderSettings.RenderAA; }
+  /// Once no sample is to come, the camera would only bind the target every frame.
+  void DisableCamera();
 
   std::shared_ptr<KelImage> sceneImage;
   std::vector<Host::Color32> colorData;

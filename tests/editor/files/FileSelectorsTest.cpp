@@ -135,6 +135,24 @@ TEST_F(FileSelectorsTest, ExchangeFolderShowsExtensionsAndIgnoresHolds) {
   EXPECT_THAT(GetRows(), ElementsAre("a.OMB"));
 }
 
+// The exchange folder is often the home folder, full of hidden settings folders.
+TEST_F(FileSelectorsTest, ExchangeFolderHidesHiddenEntries) {
+  TempFolder exchange;
+  WriteFile(exchange / "Home/.config/x.omb", "");
+  WriteFile(exchange / "Home/.hidden.omb", "");
+  WriteFile(exchange / "Home/Models/y.omb", "");
+  WriteFile(exchange / "Home/shown.omb", "");
+  StartEditor();
+
+  ExportImportSelector& selector = *ExportImportSelector::Instance;
+  selector.StorageManager = std::make_shared<Kelvane::SimpleStorageManager>(exchange.GetPath());
+  selector.AllowedExtensions = {{".omb", ".vox"}};
+  selector.SetRootPath("Home");
+  GetGame().PushGameState(ExportImportSelector::StateName, false);
+  Settle();
+  EXPECT_THAT(GetRows(), ElementsAre("-> Models", "shown.omb"));
+}
+
 TEST_F(FileSelectorsTest, ThePaletteSelectorBrowsesThePaletteFolder) {
   WriteFile(DataPath("Palettes/Warm"), "");
   fs::create_directories(DataPath("Palettes/Mine"));

@@ -41,6 +41,21 @@ TEST_F(RenderPanelValuesTest, APresetTakesEffectInOneRenderOnceThePanelCloses) {
   EXPECT_EQ(GetRenderMode().GetRenderImage()->Height, 480);
 }
 
+TEST_F(RenderPanelValuesTest, ThePresetMenuCanBeLeftByTouchWithoutAChoice) {
+  UseQuickSettings(90, 6);
+  OpenRenderMode();
+  TapButton("ToolModeRender");
+  TapButton("Presets");
+  ASSERT_TRUE(HasButton("Quick Preview"));
+  SaveScreenshot("render-preset-menu");
+  TapButton("Cancel");
+  EXPECT_FALSE(HasButton("Quick Preview"));
+  EXPECT_EQ(GetRenderMode().GetPopupCount(), 0);
+  Step(3);
+  EXPECT_EQ(GetDocument().RenderSettings.RenderAA, 6);
+  EXPECT_EQ(GetDocument().RenderHeight, 90);
+}
+
 TEST_F(RenderPanelValuesTest, TheQualityShowsTheNumberOfSamples) {
   UseQuickSettings(90, 12);
   OpenRenderMode();

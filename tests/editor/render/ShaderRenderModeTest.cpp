@@ -176,6 +176,40 @@ TEST_F(ShaderRenderModeTest, EveryCameraMoveRestartsAtOnce) {
   EXPECT_TRUE(ShowsRenderImage());
 }
 
+// The renderer's camera draws into the target only while samples come: a paused, finished or
+// left render leaves it off.
+TEST_F(ShaderRenderModeTest, TheSampleCameraIsOnOnlyWhileSamplesAreDrawn) {
+  const auto cameraOn = [this] { return GetGpu().GetCamera().Enabled; };
+  BuildPillarScene(100, 3);
+  OpenRenderMode();
+  Step(2);
+  ASSERT_TRUE(GetRenderMode().IsRendering());
+  EXPECT_TRUE(cameraOn());
+
+  TapButton("ToolModeLighting");
+  Step(2);
+  EXPECT_FALSE(GetRenderMode().IsRendering());
+  EXPECT_FALSE(cameraOn()) << "paused for a panel";
+  TapButton("ToolModeLighting");
+  Step(2);
+  EXPECT_TRUE(GetRenderMode().IsRendering());
+  EXPECT_TRUE(cameraOn());
+
+  WaitForRender();
+  Step(3);
+  EXPECT_TRUE(GetRenderMode().IsRenderFinished());
+  EXPECT_EQ(GetSamples(), 9);
+  EXPECT_FALSE(cameraOn()) << "finished";
+  EXPECT_TRUE(ShowsRenderImage());
+
+  TapButton("RestartRender");
+  Step(2);
+  EXPECT_TRUE(cameraOn());
+  TapButton("MenuBack");
+  Step(2);
+  EXPECT_FALSE(cameraOn()) << "left mid-render";
+}
+
 TEST_F(ShaderRenderModeTest, LeavingMidRenderStopsTheSamplesAndAComebackRendersAgain) {
   SetBlocks({0, 0, 0}, {7, 3, 7}, 2);
   UseQuickSettings(100, 32);

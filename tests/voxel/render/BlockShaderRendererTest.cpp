@@ -186,7 +186,9 @@ TEST_F(ShaderRendering, WarmsUpOnceAfterAStartButNotAfterARestart) {
   renderer.RestartRender();
   EXPECT_FALSE(renderer.IsFinished());
   EXPECT_EQ(DrawAll(renderer), 16);
-  EXPECT_TRUE(renderer.GetCamera().Target);
+  // With no sample to come the camera stops drawing into the target.
+  EXPECT_FALSE(renderer.GetCamera().Enabled);
+  EXPECT_FALSE(renderer.GetCamera().Target);
 }
 
 TEST_F(ShaderRendering, AimsEachSampleThroughItsPixelAsTheRayCasterDoes) {
