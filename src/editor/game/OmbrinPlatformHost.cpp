@@ -22,9 +22,11 @@ EAppStore ChooseStore() {
 }
 
 /// A unit of the UI is about a fiftieth of an inch, but the screen is at least 240 units high. It
-/// is a whole number of pixels, which keeps the icons and the font sharp.
-float ChooseUIScale(int screenHeight, int pixelsPerInch) {
-  const int scale = std::min(screenHeight / 240, RoundToInt(pixelsPerInch / 50.0f));
+/// is a whole number of pixels, which keeps the icons and the font sharp. A screen held upright is
+/// measured across its width, so that the dialogs laid out for a wide screen still fit it.
+float ChooseUIScale(int screenWidth, int screenHeight, int pixelsPerInch) {
+  const int shorterSide = std::min(screenWidth, screenHeight);
+  const int scale = std::min(shorterSide / 240, RoundToInt(pixelsPerInch / 50.0f));
   return static_cast<float>(std::max(scale, 1));
 }
 
@@ -40,7 +42,7 @@ void OmbrinPlatformHost::Initialize() {
     AppStore::AppID = Publisher::AppID;
   }
 
-  KelUI::DefaultScale = ChooseUIScale(GetScreenHeight(), GetScreenPPI());
+  KelUI::DefaultScale = ChooseUIScale(GetScreenWidth(), GetScreenHeight(), GetScreenPPI());
   StartGame(std::make_unique<CarvexGame>(GetScreenWidth(), GetScreenHeight()));
 }
 
