@@ -21,12 +21,12 @@ EAppStore ChooseStore() {
   return store == Amazon && isTelevisionBox ? AmazonBox : store;
 }
 
-/// A unit of the UI is about a fiftieth of an inch, but the screen is at least 240 units high. It
-/// is a whole number of pixels, which keeps the icons and the font sharp. A screen held upright is
-/// measured across its width, so that the dialogs laid out for a wide screen still fit it.
+/// A unit of the UI is about a fiftieth of an inch, but the screen is at least 320 × 240 units, the
+/// size the pages are laid out for; on a screen held upright that is its width. It is a whole
+/// number of pixels, which keeps the icons and the font sharp.
 float ChooseUIScale(int screenWidth, int screenHeight, int pixelsPerInch) {
-  const int shorterSide = std::min(screenWidth, screenHeight);
-  const int scale = std::min(shorterSide / 240, RoundToInt(pixelsPerInch / 50.0f));
+  const int fitting = std::min(screenWidth / 320, screenHeight / 240);
+  const int scale = std::min(fitting, RoundToInt(pixelsPerInch / 50.0f));
   return static_cast<float>(std::max(scale, 1));
 }
 
