@@ -61,6 +61,11 @@ ExportImportSelector::Place ExportImportSelector::FindPlace() {
           .Root = hasCard ? "sdcard" : GetHomeFolder()};
 }
 
+void ExportImportSelector::GetFiles() {
+  ModelSelectorBase::GetFiles();
+  std::erase_if(files, [](const FileMetadata& file) { return file.FilePath.starts_with('.'); });
+}
+
 void ExportImportSelector::ShowContextMenu(int index) {
   if (AppStore::StoreType == EAppStore::IOS) ModelSelectorBase::ShowContextMenu(index);
 }
