@@ -21,10 +21,12 @@ EAppStore ChooseStore() {
   return store == Amazon && isTelevisionBox ? AmazonBox : store;
 }
 
-/// A unit of the UI is about a fiftieth of an inch, but the screen is at least 240 units high. It
-/// is a whole number of pixels, which keeps the icons and the font sharp.
-float ChooseUIScale(int screenHeight, int pixelsPerInch) {
-  const int scale = std::min(screenHeight / 240, RoundToInt(pixelsPerInch / 50.0f));
+/// A unit of the UI is about a fiftieth of an inch, but the screen is at least 320 × 240 units, the
+/// size the pages are laid out for; on a screen held upright that is its width. It is a whole
+/// number of pixels, which keeps the icons and the font sharp.
+float ChooseUIScale(int screenWidth, int screenHeight, int pixelsPerInch) {
+  const int fitting = std::min(screenWidth / 320, screenHeight / 240);
+  const int scale = std::min(fitting, RoundToInt(pixelsPerInch / 50.0f));
   return static_cast<float>(std::max(scale, 1));
 }
 
@@ -40,7 +42,7 @@ void OmbrinPlatformHost::Initialize() {
     AppStore::AppID = Publisher::AppID;
   }
 
-  KelUI::DefaultScale = ChooseUIScale(GetScreenHeight(), GetScreenPPI());
+  KelUI::DefaultScale = ChooseUIScale(GetScreenWidth(), GetScreenHeight(), GetScreenPPI());
   StartGame(std::make_unique<CarvexGame>(GetScreenWidth(), GetScreenHeight()));
 }
 

@@ -23,15 +23,16 @@ TEST_P(UIScaleTest, FollowsTheDensityWithinTheHeight) {
   EXPECT_EQ(Kelvane::KelUI::DefaultScale, GetParam().Scale);
 }
 
-// A fiftieth of an inch, halves to even, but no more than a 240th of the height and at least 1.
-// No density reported counts as 200.
+// A fiftieth of an inch, halves to even, but no more than a 240th of the height or a 320th of the
+// width, and at least 1. No density reported counts as 200.
 INSTANTIATE_TEST_SUITE_P(Screens, UIScaleTest,
                          testing::Values(ScaleCase{1920, 1080, 420, 4},
                                          ScaleCase{1280, 720, 225, 3},
                                          ScaleCase{2560, 1600, 275, 6},
                                          ScaleCase{2560, 1600, 225, 4}, ScaleCase{1280, 720, 96, 2},
                                          ScaleCase{1280, 720, 0, 3}, ScaleCase{320, 200, 160, 1},
-                                         ScaleCase{1280, 720, 20, 1}));
+                                         ScaleCase{1280, 720, 20, 1}, ScaleCase{1080, 1920, 420, 3},
+                                         ScaleCase{480, 800, 225, 1}));
 
 }  // namespace
 }  // namespace Testing

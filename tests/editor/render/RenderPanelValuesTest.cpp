@@ -6,6 +6,8 @@
 #include "editor/render/LightingDisplay.h"
 #include "editor/render/RenderValueEditors.h"
 #include "engine/draw/KelImage.h"
+#include "engine/ui/pickers/ColorPicker.h"
+#include "engine/ui/widgets/NinePatch.h"
 #include "voxel/render/BlockRendererBase.h"
 
 namespace Testing {
@@ -109,6 +111,41 @@ TEST_F(RenderPanelValuesTest, TheHighestSunKeepsShowingNinetyAndAsksForNoFurther
   TapButton("ToolModeLighting");
   Step(10);
   EXPECT_TRUE(GetRenderMode().IsRenderFinished()) << "Nothing has changed";
+}
+
+TEST_F(RenderPanelValuesTest, TheSunColourIsPickedInAFramedPickerAndRendered) {
+  SetBlocks({2, 0, 2}, {5, 5, 5}, 3);
+  UseQuickSettings();
+  OpenRenderMode();
+  TapButton("ToolModeLighting");
+  std::shared_ptr<Kelvane::NinePatch> swatch;
+  for (const auto& patch : FindAll<Kelvane::NinePatch>(Find<LightingDisplay>())) {
+    if (patch->ClickAction) swatch = patch;
+  }
+  ASSERT_TRUE(swatch);
+  Tap(*swatch);
+
+  // The picker lies on a popup frame, as it does in the editor, not bare over the picture.
+  const auto picker = Find<Kelvane::ColorPicker>();
+  ASSERT_TRUE(picker);
+  const Kelvane::UILayout& pickerBox = picker->ContentLayout;
+  bool framed = false;
+  for (const auto& patch : FindAll<Kelvane::NinePatch>()) {
+    const Kelvane::UILayout& box = patch->ContentLayout;
+    framed = framed || (box.Contains(pickerBox) && box.Width > pickerBox.Width &&
+                        box.Height > pickerBox.Height);
+  }
+  EXPECT_TRUE(framed);
+  SaveScreenshot("sun-colour-picker");
+
+  TapButton("EnterRGB");
+  if (ShowsText("Don't show this again")) TapButton("Continue");
+  AnswerPrompt("250-200-100");
+  Settle();
+  TapButton("Select");
+  EXPECT_EQ(GetDocument().Sun.Color, KelColor(250, 200, 100));
+  TapButton("ToolModeLighting");
+  EXPECT_TRUE(GetRenderMode().IsRendering());
 }
 
 }  // namespace

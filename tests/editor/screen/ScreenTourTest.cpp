@@ -153,7 +153,10 @@ TEST_P(ScreenTourTest, EveryMenuAndPageFits) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenTourTest,
                          testing::Values(Screen{"Desktop96", 1280, 720, 96, false},
                                          Screen{"Desktop200", 1280, 720, 200, false},
-                                         Screen{"Phone420", 1920, 1080, 420, true}),
+                                         Screen{"Phone420", 1920, 1080, 420, true},
+                                         Screen{"Upright420", 1080, 1920, 420, true},
+                                         Screen{"Small", 800, 480, 160, true},
+                                         Screen{"Large200", 1920, 1080, 200, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
