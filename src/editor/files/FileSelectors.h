@@ -52,8 +52,6 @@ class ExportImportSelector final : public ModelSelectorBase {
   };
   static Place FindPlace();
 
-  /// Leaves out the hidden entries of a desktop's home folder, whose names begin with a dot.
-  void GetFiles() override;
   /// Only where the exchange folder is the app's own, as on iOS.
   void ShowContextMenu(int index) override;
   /// Never reports an error.
