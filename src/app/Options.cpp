@@ -40,6 +40,16 @@ Kelvane::EAppStore ParseStore(const std::string& name) {
   throw CLI::ValidationError("--store", fmt::format("there is no store \"{}\"", name));
 }
 
+/// Every name `--store` takes, for the help.
+std::string ListStores() {
+  std::string list = "Stores:";
+  for (int store = 0; store <= static_cast<int>(Kelvane::EAppStore::Steam); ++store) {
+    list += fmt::format("{}{}", store % 8 == 0 ? "\n  " : " ",
+                        Kelvane::ToString(static_cast<Kelvane::EAppStore>(store)));
+  }
+  return list;
+}
+
 }  // namespace
 
 std::variant<MachineOptions, int> ParseOptions(int argc, char** argv) {
@@ -62,6 +72,7 @@ std::variant<MachineOptions, int> ParseOptions(int argc, char** argv) {
   app.add_option("--store", options.StoreName, "Store variant to run as (default GooglePlay)")
       ->option_text("NAME");
   app.add_flag("--touch", touch, "Run as a touch-only phone");
+  app.footer(ListStores());
 
   try {
     app.parse(argc, argv);

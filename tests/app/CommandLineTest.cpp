@@ -38,6 +38,8 @@ class CommandLine : public testing::Test {
 TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(Run("\"$ombrin\" --help && \"$ombrin\" --version"), 0);
   EXPECT_THAT(out, HasSubstr("--size WxH"));
+  // The help names the stores that --store takes, the first and the last among them.
+  EXPECT_THAT(out, testing::ContainsRegex("Stores:\n  None GooglePlay .*\n.* N3DS .*Steam"));
   EXPECT_THAT(out, testing::ContainsRegex("Ombrin [0-9]"));
 }
 
