@@ -1,11 +1,11 @@
 #include "engine/core/screen/ScreenCameras.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/util/Frame.h"
+#include "engine/util/Text.h"
 #include "host/Device.h"
 #include "host/Graphics.h"
 
@@ -31,11 +31,10 @@ void SetUpFlatCamera(Camera& camera, ClearMode clear, std::uint32_t cullingMask)
 /// Some drivers put pixel centres on whole coordinates.
 float GetHalfPixelOffset() {
   const auto& device = Host::Device::Get();
-  const auto sameLetter = [](unsigned char a, char b) { return std::tolower(a) == b; };
   constexpr std::string_view kOldDriver = "direct3d 9";
   const auto version = std::string_view(device.GraphicsVersion).substr(0, kOldDriver.size());
   const bool needed =
-      std::ranges::equal(version, kOldDriver, sameLetter) || device.GraphicsVendor == "Emulated";
+      Text::EqualsIgnoreCase(version, kOldDriver) || device.GraphicsVendor == "Emulated";
   return needed ? -0.5f / Frame::ScreenScale : 0;
 }
 
