@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
-#include <vector>
 
 #include "editor/screen/EditorSettings.h"
 #include "editor/screen/Ravadove.h"
@@ -15,6 +12,7 @@
 #include "engine/ui/widgets/ImageElement.h"
 #include "host/Device.h"
 #include "host/ImageCodec.h"
+#include "support/TempFolder.h"
 #include "voxel/render/BlockRendererBase.h"
 
 namespace Testing {
@@ -115,10 +113,9 @@ int RenderModeFixture::CountShares() {
 
 Screenshot RenderModeFixture::ShareAndRead() {
   TapButton("ShareRender");
-  std::ifstream file(GetScreenshotPath(), std::ios::binary);
-  if (!file) throw std::runtime_error("No screenshot was written");
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-  return Screenshot(*Host::DecodeImage(bytes));
+  const std::string file = ReadFile(GetScreenshotPath());
+  return Screenshot(
+      *Host::DecodeImage({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}));
 }
 
 }  // namespace Testing
