@@ -1,6 +1,7 @@
 #include "support/device/Screenshot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 
@@ -35,6 +36,13 @@ void Screenshot::SavePng(const std::string& path) const {
   texture.SetPixels(pixels);
   const auto file = EncodePng(texture);
   WriteFile(std::filesystem::absolute(path), std::string(file.begin(), file.end()));
+}
+
+std::optional<std::filesystem::path> ScreenshotFile(const std::string& name) {
+  const char* folder = std::getenv("OMBRIN_SCREENSHOTS");
+  if (!folder) return std::nullopt;
+  std::filesystem::create_directories(folder);
+  return std::filesystem::path(folder) / (name + ".png");
 }
 
 }  // namespace Testing

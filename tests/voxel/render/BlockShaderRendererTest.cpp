@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "host/Graphics.h"
+#include "support/TempFolder.h"
+#include "support/device/Screenshot.h"
 #include "support/game/GameFixture.h"
 #include "support/render/Renders.h"
 #include "voxel/BlockModelRayCaster.h"
@@ -107,11 +107,10 @@ class ShaderRendering : public Testing::GameFixture {
   }
 
   static void Save(const RenderImage& image, const std::string& name) {
-    const char* folder = std::getenv("OMBRIN_SCREENSHOTS");
-    if (!folder) return;
+    const auto file = Testing::ScreenshotFile(name);
+    if (!file) return;
     const auto png = image.EncodePng();
-    std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Testing::WriteFile(*file, {reinterpret_cast<const char*>(png.data()), png.size()});
   }
 };
 
