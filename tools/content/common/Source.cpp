@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "content/common/Files.h"
+#include "engine/util/Text.h"
 
 namespace Content {
 namespace {
@@ -90,9 +91,8 @@ void Line::Fail(std::string_view message) const {
 
 Source ParseSource(std::string_view name, const std::string& text) {
   Source source;
-  std::istringstream stream(text);
   int number = 0;
-  for (std::string row; std::getline(stream, row);) {
+  for (const std::string& row : Kelvane::Text::SplitLines(text)) {
     Line line(fmt::format("{}:{}", name, ++number), row);
     if (!line.AtEnd() && !line.Accept("//")) source.push_back(std::move(line));
   }
