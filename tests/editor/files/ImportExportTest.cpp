@@ -11,8 +11,7 @@
 #include "editor/screen/Ravadove.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/SimpleStorageManager.h"
-#include "host/ImageCodec.h"
-#include "host/Texture.h"
+#include "support/device/Screenshot.h"
 #include "voxel/formats/VoxFileFormat.h"
 
 namespace Testing {
@@ -28,13 +27,6 @@ std::string VoxFile(const BlockScene& scene) {
   Kelvane::MemoryStream stream;
   VoxFileFormat::SaveFile(scene, true, stream);
   return stream.GetText();
-}
-
-std::string PngFile(int width, int height, const std::vector<Color32>& pixels) {
-  Kelvane::Host::Texture picture(width, height);
-  picture.SetPixels(pixels);
-  const auto bytes = Kelvane::Host::EncodePng(picture);
-  return {bytes.begin(), bytes.end()};
 }
 
 class ImportExportTest : public FilesFixture {

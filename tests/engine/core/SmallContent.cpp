@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "host/ImageCodec.h"
+#include "support/device/Screenshot.h"
 #include "support/device/SoundFiles.h"
 
 namespace Testing {
@@ -77,10 +77,8 @@ void SmallContentFixture::WriteImage(const std::string& path,
   for (const std::string& row : rows | std::views::reverse) {
     for (const char pixel : row) pixels.push_back(ColorOf(pixel));
   }
-  Host::Texture texture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  texture.SetPixels(pixels);
-  const auto png = Host::EncodePng(texture);
-  WriteContent(path, std::string(png.begin(), png.end()));
+  WriteContent(path,
+               PngFile(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), pixels));
 }
 
 void SmallContentFixture::WriteContent(const std::string& path, std::string_view bytes) {

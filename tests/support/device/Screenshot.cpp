@@ -32,10 +32,7 @@ int Screenshot::Count(Color32 color) const {
 }
 
 void Screenshot::SavePng(const std::string& path) const {
-  Texture texture(width, height);
-  texture.SetPixels(pixels);
-  const auto file = EncodePng(texture);
-  WriteFile(std::filesystem::absolute(path), std::string(file.begin(), file.end()));
+  WriteFile(std::filesystem::absolute(path), PngFile(width, height, pixels));
 }
 
 std::optional<std::filesystem::path> ScreenshotFile(const std::string& name) {
@@ -43,6 +40,13 @@ std::optional<std::filesystem::path> ScreenshotFile(const std::string& name) {
   if (!folder) return std::nullopt;
   std::filesystem::create_directories(folder);
   return std::filesystem::path(folder) / (name + ".png");
+}
+
+std::string PngFile(int width, int height, const std::vector<Color32>& pixels) {
+  Texture texture(width, height);
+  texture.SetPixels(pixels);
+  const auto file = EncodePng(texture);
+  return {file.begin(), file.end()};
 }
 
 }  // namespace Testing

@@ -41,4 +41,7 @@ class Screenshot {
 /// names, which is created. Nothing when that is not set.
 std::optional<std::filesystem::path> ScreenshotFile(const std::string& name);
 
+/// A PNG file of the pixels, which run from the bottom row up, as a texture's do.
+std::string PngFile(int width, int height, const std::vector<Kelvane::Host::Color32>& pixels);
+
 }  // namespace Testing

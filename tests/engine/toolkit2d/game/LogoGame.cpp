@@ -22,10 +22,10 @@
 #include "engine/toolkit2d/scene/KelEntity.h"
 #include "engine/toolkit2d/scene/KelRectangle.h"
 #include "engine/toolkit2d/scene/KelText.h"
-#include "host/ImageCodec.h"
 #include "host/Texture.h"
 #include "platform/system/Desktop.h"
 #include "support/TempFolder.h"
+#include "support/device/Screenshot.h"
 #include "support/device/SoundFiles.h"
 #include "support/device/TestDevice.h"
 
@@ -53,10 +53,7 @@ std::string MakeLogoPng() {
       }
     }
   }
-  Host::Texture texture(kWidth, kHeight);
-  texture.SetPixels(pixels);
-  const auto png = Host::EncodePng(texture);
-  return {png.begin(), png.end()};
+  return PngFile(kWidth, kHeight, pixels);
 }
 
 /// Four 8 × 8 frames of a figure whose legs swing, side by side.
