@@ -100,7 +100,7 @@ class ShaderRendering : public Testing::GameFixture {
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const auto& p = pixels[x + kWidth * (kHeight - 1 - y)];
-        image.At(x, y) = KelColor(p.R, p.G, p.B, p.A);
+        image.At(x, y) = KelColor::FromNativeColor(p);
       }
     }
     return image;
@@ -144,7 +144,7 @@ TEST_F(ShaderRendering, PacksTheModelIntoSlices) {
       const int column = cell.X + c.ModelSize * (cell.Z % c.TexSpan);
       const int row = cell.Y + c.ModelSize * (cell.Z / c.TexSpan);
       const auto texel = texels[column + c.TexSize * row];
-      return KelColor(texel.R, texel.G, texel.B, texel.A);
+      return KelColor::FromNativeColor(texel);
     };
     // Alpha: 1 without material, else the material's index + 2.
     EXPECT_EQ(at(last), KelColor(10, 20, 30, 1));

@@ -52,7 +52,7 @@ void ClearTo(Camera& camera, KelColor color) {
     return;
   }
   camera.Clear = ClearMode::Color;
-  camera.BackgroundColor = {color.R, color.G, color.B, color.A};
+  camera.BackgroundColor = color.ToNativeColor();
 }
 
 ViewportRect ClampToScreen(ViewportRect rect) {
@@ -112,8 +112,7 @@ void ScreenCameras::SetBackgroundColor(KelColor color) {
 }
 
 KelColor ScreenCameras::GetSecondaryUIBackgroundColor() const {
-  const Host::Color32 color = GetSecondaryUICamera().BackgroundColor;
-  return KelColor(color.R, color.G, color.B, color.A);
+  return KelColor::FromNativeColor(GetSecondaryUICamera().BackgroundColor);
 }
 
 void ScreenCameras::SetSecondaryUIBackgroundColor(KelColor color) {
