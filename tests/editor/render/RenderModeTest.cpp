@@ -23,11 +23,6 @@ using namespace Carvex;
 using Kelvane::Host::Color32;
 using testing::HasSubstr;
 
-bool IsClose(Color32 a, Color32 b, int tolerance) {
-  return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-         std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
-}
-
 using RenderModeTest = RenderModeFixture;
 
 TEST_F(RenderModeTest, SharesAnUprightPictureThatMatchesTheScreen) {
