@@ -41,7 +41,7 @@ constexpr T Clamp(T val, std::type_identity_t<T> min, std::type_identity_t<T> ma
 constexpr float Saturate(float val) { return Clamp(val, 0, 1); }
 
 /// `lerp` is not clamped.
-constexpr float Lerp(float val1, float val2, float lerp) { return (val2 - val1) * lerp + val1; }
+using MathHelper::Lerp;
 constexpr double Lerp(double val1, double val2, double lerp) { return (val2 - val1) * lerp + val1; }
 
 /// The value at step `pos` of `max`: at an even pace, or fast at first and then ever slower.
