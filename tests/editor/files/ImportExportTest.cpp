@@ -39,12 +39,6 @@ class ImportExportTest : public FilesFixture {
     selector.SetRootPath("");
   }
 
-  int CountShares() {
-    return static_cast<int>(std::ranges::count_if(
-        GetDevice().GetLog(),
-        [](const std::string& line) { return line.starts_with("Sharing "); }));
-  }
-
   TempFolder exchange;
 };
 

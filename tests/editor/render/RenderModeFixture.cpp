@@ -107,11 +107,6 @@ std::string RenderModeFixture::GetScreenshotPath() const {
       .string();
 }
 
-int RenderModeFixture::CountShares() {
-  return static_cast<int>(std::ranges::count_if(
-      GetDevice().GetLog(), [](const std::string& line) { return line.starts_with("Sharing "); }));
-}
-
 bool RenderModeFixture::IsClose(Host::Color32 a, Host::Color32 b, int tolerance) {
   return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
          std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;

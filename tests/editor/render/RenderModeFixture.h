@@ -47,8 +47,6 @@ class RenderModeFixture : public EditorFixture {
   /// Taps "Share" and reads back the file that it wrote.
   Screenshot ShareAndRead();
   std::string GetScreenshotPath() const;
-  /// How many files have been handed to the share service so far.
-  int CountShares();
 };
 
 }  // namespace Testing

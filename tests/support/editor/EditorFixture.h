@@ -30,6 +30,8 @@ class EditorFixture : public UIDriver {
   int GetPopupCount() const;
   /// What the info line says, or nothing once it has faded.
   std::string GetInfoText() const;
+  /// How many files have been handed to the share service so far.
+  int CountShares();
 
   /// Starts an empty model with the default palette, and looks at all of it from above, front and
   /// left: the faces towards +y, -z and -x show.
