@@ -31,6 +31,12 @@ std::string TruncateString(std::string_view value, int maxChars);
 int Mod(int x, int m);
 float Mod(float x, float m);
 
+/// How many groups of `groupSize` hold `count` things, for a count of 0 or more and groups of 1 or
+/// more.
+constexpr int DivideRoundingUp(int count, int groupSize) {
+  return (count + groupSize - 1) / groupSize;
+}
+
 /// Unlike std::clamp, allows `min > max`; `min` is tested first.
 template <typename T>
 constexpr T Clamp(T val, std::type_identity_t<T> min, std::type_identity_t<T> max) {
