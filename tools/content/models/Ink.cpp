@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/util/KelUtil.h"
 #include "voxel/RenderMaterial.h"
 
 namespace Content {
@@ -65,7 +66,7 @@ const Pigment& Ink::At(Cell cell, std::uint32_t noise) const {
                      StripeAxes.Y * FloorDivide(cell.Y, StripeWidth) +
                      StripeAxes.Z * FloorDivide(cell.Z, StripeWidth);
   const int count = static_cast<int>(Pigments.size());
-  return Pigments[stripe - FloorDivide(stripe, count) * count];
+  return Pigments[Kelvane::KelUtil::Mod(stripe, count)];
 }
 
 KelColor TakeColor(Line& line) {
