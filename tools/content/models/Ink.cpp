@@ -69,11 +69,7 @@ const Pigment& Ink::At(Cell cell, std::uint32_t noise) const {
   return Pigments[Kelvane::KelUtil::Mod(stripe, count)];
 }
 
-KelColor TakeColor(Line& line) {
-  const std::uint32_t word = line.TakeColor();
-  const auto byte = [&](int shift) { return static_cast<int>(word >> shift & 255); };
-  return {byte(24), byte(16), byte(8), byte(0)};
-}
+KelColor TakeColor(Line& line) { return KelColor::FromNativeColor(line.TakeColor()); }
 
 Ink TakeInkDefinition(Line& line) {
   Pigment pigment{.Color = TakeColor(line)};
