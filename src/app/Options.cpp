@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "engine/util/AppStore.h"
+#include "engine/util/NumberText.h"
 #include "platform/system/Desktop.h"
 
 namespace Carvex {
@@ -20,9 +20,10 @@ constexpr int kBadOptionStatus = 2;
 constexpr int kMaxSide = 16384;
 
 bool ParseSide(std::string_view text, int minimum, int& side) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, side);
-  return result.ec == std::errc() && result.ptr == end && side >= minimum && side <= kMaxSide;
+  const auto number = Kelvane::NumberText::TryParseInt(text);
+  if (!number || *number < minimum || *number > kMaxSide) return false;
+  side = *number;
+  return true;
 }
 
 void ParseSize(std::string_view text, Kelvane::Host::Resolution& size) {

@@ -7,6 +7,7 @@
 #include "engine/storage/Xml.h"
 #include "engine/util/Frame.h"
 #include "engine/util/ScopeExit.h"
+#include "support/IsCloseTo.h"
 #include "support/TempFolder.h"
 #include "support/voxel/Terrain.h"
 #include "voxel/BlockScene.h"
@@ -15,6 +16,7 @@ namespace Quendra {
 namespace {
 
 using testing::HasSubstr;
+using Testing::IsCloseTo;
 using testing::Not;
 using testing::ThrowsMessage;
 
@@ -108,10 +110,6 @@ std::string ModelFile(std::string_view modelMembers, Cell size = {1, 1, 2},
 
 constexpr std::string_view kOneBlock = "<BlockDataRLE>AQE=</BlockDataRLE>";
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_LT((actual - expected).Length(), 1e-4f);
-}
-
 TEST(BlockScene, SetModelAimsTheSunAndFramesOnlyWhenAsked) {
   BlockScene scene;
   const auto model = std::make_shared<BlockModel>(33, 20, 5);
@@ -128,10 +126,10 @@ TEST(BlockScene, TheCameraOrbitsItsTargetAndARenderHasTheScreensShape) {
   BlockScene scene;
   scene.CameraTargetPosition = {16, 16, 16};
   scene.CameraDistance = 57.6f;
-  ExpectNear(scene.GetCameraPosition(), {16, 16, -41.6f});
+  EXPECT_THAT(scene.GetCameraPosition(), IsCloseTo(Vector3(16, 16, -41.6f)));
   scene.CameraLeftRightRotation = 0.7f;
   scene.CameraUpDownRotation = 0.3f;
-  ExpectNear(scene.GetCameraForward(), SimpleRotator(0.7f, 0.3f).GetForward());
+  EXPECT_THAT(scene.GetCameraForward(), IsCloseTo(SimpleRotator(0.7f, 0.3f).GetForward()));
 
   const ScopeExit reset(Frame::Reset);
   Frame::ScreenWidth = 1920;
@@ -160,7 +158,7 @@ TEST(ModelFile, MissingMembersKeepTheirDefaultsAndUnknownOnesAreSkipped) {
 
   const auto low = BlockScene::FromXml(
       ModelFile(kOneBlock, {1, 1, 2}, "<Sun><UpDownAngle>-0.2</UpDownAngle></Sun>"), "low sun");
-  ExpectNear(low->Sun.GetForward(), {0, 0, 1});
+  EXPECT_THAT(low->Sun.GetForward(), IsCloseTo(Vector3(0, 0, 1)));
   EXPECT_EQ(low->Sun.Size, 50);
 }
 

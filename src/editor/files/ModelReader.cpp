@@ -10,11 +10,6 @@
 namespace Carvex {
 namespace {
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-  return text.size() >= ending.size() &&
-         Text::EqualsIgnoreCase(text.substr(text.size() - ending.size()), ending);
-}
-
 std::unique_ptr<BlockScene> Read(const ModelSource& source) {
   try {
     const auto stream = source.Storage.OpenSaveFile(source.Path, true, false);
@@ -33,7 +28,7 @@ std::string ForceExtension(std::string_view path, std::string_view extension) {
 }
 
 std::string AppendExtension(std::string_view path, std::string_view extension) {
-  if (EndsWithIgnoringCase(path, extension)) return std::string(path);
+  if (Text::EndsWithIgnoreCase(path, extension)) return std::string(path);
   return std::string(path) + std::string(extension);
 }
 
@@ -43,7 +38,7 @@ ModelSource FindModelFile(IStorageManager& storage, std::string_view path) {
 }
 
 ModelSource FindImportFile(IStorageManager& storage, std::string_view path) {
-  if (EndsWithIgnoringCase(path, VoxExtension)) return {storage, std::string(path), true};
+  if (Text::EndsWithIgnoreCase(path, VoxExtension)) return {storage, std::string(path), true};
   return FindModelFile(storage, path);
 }
 

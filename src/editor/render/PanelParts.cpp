@@ -10,8 +10,6 @@
 
 namespace Carvex {
 
-float Units(float count) { return count * KelUI::DefaultScale; }
-
 ColorSwatch::ColorSwatch(const std::string& caption, std::function<void()> clicked)
     : Row(std::make_shared<HorizontalStack>()), Display(std::make_shared<UIElement>()) {
   Row->ChildSpacing = Units(4);

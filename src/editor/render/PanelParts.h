@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/edit/Carvex.h"
+#include "engine/draw/KelUI.h"
 #include "engine/util/KelColor.h"
 
 namespace Kelvane {
@@ -29,9 +30,6 @@ struct ColorSwatch {
 
 /// The frame that the render-mode panels share.
 void StylePanel(StackBase& panel);
-
-/// Sizes are multiples of the UI's scale.
-float Units(float count);
 
 /// Opens the editor's colour picker on `color` as a popup of `screen`; `finish` takes the choice.
 void PickColor(PopupGameState& screen, KelColor color, std::function<void(KelColor)> finish);

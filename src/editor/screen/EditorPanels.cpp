@@ -20,8 +20,6 @@ namespace {
 
 using EditorSettings::IsStore;
 
-float Units(float count) { return count * KelUI::DefaultScale; }
-
 void PadAsPanel(UIElement& element) { element.SetPadding(Units(5), Units(5)); }
 
 std::shared_ptr<ToolTouchButton> MakeCameraModeToggle(const char* name, const char* toolText) {

@@ -132,4 +132,7 @@ class KelUI final : public ITouchSink {
   bool needLayoutUpdate = false;
 };
 
+/// Sizes and paddings are multiples of the UI's scale: `count` of them.
+inline float Units(float count) { return count * KelUI::DefaultScale; }
+
 }  // namespace Kelvane

@@ -31,6 +31,12 @@ std::string TruncateString(std::string_view value, int maxChars);
 int Mod(int x, int m);
 float Mod(float x, float m);
 
+/// How many groups of `groupSize` hold `count` things, for a count of 0 or more and groups of 1 or
+/// more.
+constexpr int DivideRoundingUp(int count, int groupSize) {
+  return (count + groupSize - 1) / groupSize;
+}
+
 /// Unlike std::clamp, allows `min > max`; `min` is tested first.
 template <typename T>
 constexpr T Clamp(T val, std::type_identity_t<T> min, std::type_identity_t<T> max) {
@@ -41,7 +47,7 @@ constexpr T Clamp(T val, std::type_identity_t<T> min, std::type_identity_t<T> ma
 constexpr float Saturate(float val) { return Clamp(val, 0, 1); }
 
 /// `lerp` is not clamped.
-constexpr float Lerp(float val1, float val2, float lerp) { return (val2 - val1) * lerp + val1; }
+using MathHelper::Lerp;
 constexpr double Lerp(double val1, double val2, double lerp) { return (val2 - val1) * lerp + val1; }
 
 /// The value at step `pos` of `max`: at an even pace, or fast at first and then ever slower.

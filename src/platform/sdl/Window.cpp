@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "math/Convert.h"
 #include "platform/system/QuietStderr.h"
 
 namespace Kelvane::Platform {
@@ -88,7 +89,7 @@ Host::Resolution Window::GetDisplaySize() const {
     return size;
   }
   const Vector2 density = GetPixelsPerPoint();
-  return {static_cast<int>(mode.w * density.X), static_cast<int>(mode.h * density.Y)};
+  return {TruncateToInt(mode.w * density.X), TruncateToInt(mode.h * density.Y)};
 }
 
 float Window::GetDpi() const {
@@ -117,7 +118,7 @@ void Window::SetSize(Host::Resolution size) {
   SDL_SetWindowFullscreen(window.get(), size.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (size.Fullscreen) return;
   const Vector2 points = Vector2(size.Width, size.Height) / GetPixelsPerPoint();
-  SDL_SetWindowSize(window.get(), static_cast<int>(points.X), static_cast<int>(points.Y));
+  SDL_SetWindowSize(window.get(), TruncateToInt(points.X), TruncateToInt(points.Y));
 }
 
 void Window::SetIcon(const Host::Texture& icon) {

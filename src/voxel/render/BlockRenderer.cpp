@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/util/KelUtil.h"
 #include "host/Device.h"
 #include "voxel/BlockScene.h"
 #include "voxel/render/TileTracer.h"
@@ -20,12 +21,10 @@ constexpr int kTileSide = 32;
 /// Keeps the count of passes, and the images, coming when camera rays are seldom renewed.
 constexpr std::size_t kMaxBatchPasses = 32;
 
-int DivideRoundingUp(int a, int b) { return (a + b - 1) / b; }
-
 /// Camera rays and shadow rays are renewed every this many passes.
 int GetCastInterval(const RenderSettings& settings) {
   const int casts = std::max(settings.RenderCastAA * settings.RenderCastAA, 1);
-  return DivideRoundingUp(settings.RenderAA * settings.RenderAA, casts);
+  return KelUtil::DivideRoundingUp(settings.RenderAA * settings.RenderAA, casts);
 }
 
 struct Tile {

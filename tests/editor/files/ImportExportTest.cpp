@@ -11,8 +11,7 @@
 #include "editor/screen/Ravadove.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/SimpleStorageManager.h"
-#include "host/ImageCodec.h"
-#include "host/Texture.h"
+#include "support/device/Screenshot.h"
 #include "voxel/formats/VoxFileFormat.h"
 
 namespace Testing {
@@ -30,13 +29,6 @@ std::string VoxFile(const BlockScene& scene) {
   return stream.GetText();
 }
 
-std::string PngFile(int width, int height, const std::vector<Color32>& pixels) {
-  Kelvane::Host::Texture picture(width, height);
-  picture.SetPixels(pixels);
-  const auto bytes = Kelvane::Host::EncodePng(picture);
-  return {bytes.begin(), bytes.end()};
-}
-
 class ImportExportTest : public FilesFixture {
  protected:
   void SetUp() override {
@@ -45,12 +37,6 @@ class ImportExportTest : public FilesFixture {
     selector.StorageManager =
         std::make_shared<Kelvane::SimpleStorageManager>(exchange.GetPath().string());
     selector.SetRootPath("");
-  }
-
-  int CountShares() {
-    return static_cast<int>(std::ranges::count_if(
-        GetDevice().GetLog(),
-        [](const std::string& line) { return line.starts_with("Sharing "); }));
   }
 
   TempFolder exchange;

@@ -2,6 +2,7 @@
 
 #include "editor/game/CarvexGame.h"
 #include "engine/storage/IStorageManager.h"
+#include "engine/storage/SaveData.h"
 #include "engine/storage/Stream.h"
 #include "support/editor/EditorFixture.h"
 #include "voxel/BlockScene.h"
@@ -23,9 +24,7 @@ class VoxConversionAtStartTest : public EditorFixture {
     Quendra::VoxFileFormat::ExportMagicaFile(model, *stream);
   }
   void WriteText(const std::string& path, std::string_view text) {
-    const auto stream = Storage().OpenSaveFile(path, false, true);
-    stream->Write(text);
-    stream->Close();
+    Kelvane::SaveData::WriteText(Storage(), path, text);
   }
 };
 

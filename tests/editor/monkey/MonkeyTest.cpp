@@ -15,6 +15,7 @@
 #include "editor/screen/Ravadove.h"
 #include "engine/draw/KelUI.h"
 #include "engine/util/Frame.h"
+#include "engine/util/Utf8.h"
 #include "host/KeyCode.h"
 #include "support/editor/EditorFixture.h"
 #include "voxel/BlockScene.h"
@@ -49,25 +50,6 @@ std::vector<int> Seeds() {
   std::vector<int> seeds;
   for (int seed = first; seed < first + count; ++seed) seeds.push_back(seed);
   return seeds;
-}
-
-/// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& text, char32_t point) {
-  if (point < 0x80) {
-    text += static_cast<char>(point);
-  } else if (point < 0x800) {
-    text += static_cast<char>(0xc0 | point >> 6);
-    text += static_cast<char>(0x80 | (point & 0x3f));
-  } else if (point < 0x10000) {
-    text += static_cast<char>(0xe0 | point >> 12);
-    text += static_cast<char>(0x80 | (point >> 6 & 0x3f));
-    text += static_cast<char>(0x80 | (point & 0x3f));
-  } else {
-    text += static_cast<char>(0xf0 | point >> 18);
-    text += static_cast<char>(0x80 | (point >> 12 & 0x3f));
-    text += static_cast<char>(0x80 | (point >> 6 & 0x3f));
-    text += static_cast<char>(0x80 | (point & 0x3f));
-  }
 }
 
 /// Shows a typed text in the list of actions: short, and with control characters escaped.
@@ -152,7 +134,7 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
           char32_t point = static_cast<char32_t>(
               Pick<int>({Between(0x20, 0x7e), Between(0xa0, 0x7ff), Between(0x800, 0xd7ff),
                          Between(0xe000, 0xfffd), Between(0x10000, 0x10ffff)}));
-          AppendUtf8(text, point);
+          Kelvane::Utf8::Append(text, point);
         }
         return text;
       }

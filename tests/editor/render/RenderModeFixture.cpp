@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
-#include <vector>
 
 #include "editor/screen/EditorSettings.h"
 #include "editor/screen/Ravadove.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/widgets/ImageElement.h"
 #include "host/Device.h"
 #include "host/ImageCodec.h"
+#include "support/TempFolder.h"
 #include "voxel/render/BlockRendererBase.h"
 
 namespace Testing {
@@ -108,17 +107,16 @@ std::string RenderModeFixture::GetScreenshotPath() const {
       .string();
 }
 
-int RenderModeFixture::CountShares() {
-  return static_cast<int>(std::ranges::count_if(
-      GetDevice().GetLog(), [](const std::string& line) { return line.starts_with("Sharing "); }));
+bool RenderModeFixture::IsClose(Host::Color32 a, Host::Color32 b, int tolerance) {
+  return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+         std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
 }
 
 Screenshot RenderModeFixture::ShareAndRead() {
   TapButton("ShareRender");
-  std::ifstream file(GetScreenshotPath(), std::ios::binary);
-  if (!file) throw std::runtime_error("No screenshot was written");
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-  return Screenshot(*Host::DecodeImage(bytes));
+  const std::string file = ReadFile(GetScreenshotPath());
+  return Screenshot(
+      *Host::DecodeImage({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}));
 }
 
 }  // namespace Testing

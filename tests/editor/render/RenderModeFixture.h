@@ -17,6 +17,9 @@ class RenderModeFixture : public EditorFixture {
   static constexpr Kelvane::KelColor Sky{20, 40, 200};
   static constexpr Kelvane::KelColor Ground{200, 200, 200};
 
+  /// Whether no channel of the two differs by more than `tolerance`.
+  static bool IsClose(Kelvane::Host::Color32 a, Kelvane::Host::Color32 b, int tolerance);
+
   void SetUp() override;
   /// The small model with the fixture's colours, seen from the editor's start view.
   void PrepareDocument();
@@ -44,8 +47,6 @@ class RenderModeFixture : public EditorFixture {
   /// Taps "Share" and reads back the file that it wrote.
   Screenshot ShareAndRead();
   std::string GetScreenshotPath() const;
-  /// How many files have been handed to the share service so far.
-  int CountShares();
 };
 
 }  // namespace Testing

@@ -23,13 +23,6 @@ using namespace Carvex;
 using Kelvane::Host::Color32;
 using testing::HasSubstr;
 
-Color32 ToColor32(KelColor color) { return {color.R, color.G, color.B, color.A}; }
-
-bool IsClose(Color32 a, Color32 b, int tolerance) {
-  return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-         std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
-}
-
 using RenderModeTest = RenderModeFixture;
 
 TEST_F(RenderModeTest, SharesAnUprightPictureThatMatchesTheScreen) {
@@ -45,8 +38,8 @@ TEST_F(RenderModeTest, SharesAnUprightPictureThatMatchesTheScreen) {
 
   ASSERT_EQ(shared.GetWidth(), GetGame().GetScreenWidth());
   ASSERT_EQ(shared.GetHeight(), GetGame().GetScreenHeight());
-  EXPECT_EQ(shared.At(shared.GetWidth() / 2, 0), ToColor32(Sky));
-  EXPECT_NE(shared.At(shared.GetWidth() / 2, shared.GetHeight() - 1), ToColor32(Sky));
+  EXPECT_EQ(shared.At(shared.GetWidth() / 2, 0), Sky.ToNativeColor());
+  EXPECT_NE(shared.At(shared.GetWidth() / 2, shared.GetHeight() - 1), Sky.ToNativeColor());
 
   // Away from the panels the screen shows the file's pixels, one to one.
   int checked = 0;
@@ -80,7 +73,7 @@ TEST_P(RenderedFileTest, AnEmptyModelRendersItsGroundAndSky) {
   const Screenshot shared = ShareAndRead();
 
   const int middle = shared.GetWidth() / 2;
-  EXPECT_EQ(shared.At(middle, 0), ToColor32(Sky));
+  EXPECT_EQ(shared.At(middle, 0), Sky.ToNativeColor());
   const Color32 ground = shared.At(middle, shared.GetHeight() - 1);
   EXPECT_EQ(ground.A, 255);
   // Lit grey: not the sky, and no hue of its own.

@@ -19,11 +19,6 @@ using Kelvane::Host::Color32;
 /// The fixture's sky.
 constexpr Color32 kSky{20, 40, 200, 255};
 
-bool IsClose(Color32 a, Color32 b, int tolerance) {
-  return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-         std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
-}
-
 bool IsGrey(Color32 pixel) {
   return pixel.A == 255 && pixel.R > 60 && std::abs(pixel.R - pixel.G) <= 1 &&
          std::abs(pixel.G - pixel.B) <= 1;

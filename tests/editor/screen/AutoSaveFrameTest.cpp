@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "editor/screen/Ravadove.h"
+#include "support/TempFolder.h"
 #include "support/editor/EditorFixture.h"
 
 namespace Testing {
@@ -16,10 +15,7 @@ namespace fs = std::filesystem;
 class AutoSaveFrameTest : public EditorFixture {
  protected:
   fs::path AutoSaveFile() const { return DataFolder / "tmp.omb"; }
-  std::string ReadAutoSave() const {
-    std::ifstream file(AutoSaveFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
+  std::string ReadAutoSave() const { return Testing::ReadFile(AutoSaveFile()); }
   /// Six minutes in large steps.
   void WaitSixMinutes() { Step(45, 8); }
 };

@@ -15,14 +15,6 @@ class DrawToolTest : public EditorFixture {
     StartEditor();
     NewModel({8, 8, 8});
   }
-
-  std::uint8_t BlockAt(Cell cell) const { return GetModel().GetBlock(cell); }
-  Vector2 TopOf(Cell cell) const { return ScreenPointOf(cell, {0, 1, 0}); }
-  /// Waits long enough that the next tap is not taken for the second of a double tap.
-  void TapAlone(Vector2 position) {
-    Tap(position);
-    Wait(0.3f);
-  }
 };
 
 TEST_F(DrawToolTest, AddsAgainstTheTouchedFaceOrOnTheFloor) {

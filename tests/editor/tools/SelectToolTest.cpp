@@ -19,9 +19,6 @@ class SelectToolTest : public EditorFixture {
     TapButton("ToolModeSelection");
   }
 
-  std::uint8_t BlockAt(Cell cell) const { return GetModel().GetBlock(cell); }
-  Vector2 TopOf(Cell cell) const { return ScreenPointOf(cell, {0, 1, 0}); }
-
   /// As the cursor keys would leave it: from `start` to `end`.
   void Select(Cell start, Cell end) {
     Carvex::Workspace& workspace = GetWorkspace();

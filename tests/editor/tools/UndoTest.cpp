@@ -19,10 +19,6 @@ class UndoTest : public EditorFixture {
     StartEditor();
     NewModel({8, 8, 8});
   }
-  void TapAlone(Vector2 position) {
-    Tap(position);
-    Wait(0.3f);
-  }
   /// The mesh that the edits have left, against one built afresh.
   void ExpectMeshIsCurrent() {
     Quendra::BlockModel& model = GetModel();

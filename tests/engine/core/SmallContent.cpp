@@ -2,7 +2,8 @@
 
 #include <ranges>
 
-#include "host/ImageCodec.h"
+#include "support/device/Screenshot.h"
+#include "support/device/SoundFiles.h"
 
 namespace Testing {
 
@@ -52,22 +53,9 @@ Host::Color32 ColorOf(char pixel) {
   }
 }
 
-std::string LittleEndian(int value, int size) {
-  std::string bytes;
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-  return bytes;
-}
-
 /// A square wave at half of full scale, as 16-bit mono.
 std::string MakeTone() {
-  constexpr int kRate = TestDevice::SampleRate;
-  std::string samples;
-  for (int i = 0; i < kRate / 10; ++i) samples += LittleEndian(i / 50 % 2 ? 16384 : -16384, 2);
-  const auto size = static_cast<int>(samples.size());
-  return "RIFF" + LittleEndian(36 + size, 4) + "WAVEfmt " + LittleEndian(16, 4) +
-         LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(kRate, 4) +
-         LittleEndian(2 * kRate, 4) + LittleEndian(2, 2) + LittleEndian(16, 2) + "data" +
-         LittleEndian(size, 4) + samples;
+  return WavFile(TestDevice::SampleRate / 10, [](int i) { return i / 50 % 2 ? 16384 : -16384; });
 }
 
 }  // namespace
@@ -89,10 +77,8 @@ void SmallContentFixture::WriteImage(const std::string& path,
   for (const std::string& row : rows | std::views::reverse) {
     for (const char pixel : row) pixels.push_back(ColorOf(pixel));
   }
-  Host::Texture texture(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  texture.SetPixels(pixels);
-  const auto png = Host::EncodePng(texture);
-  WriteContent(path, std::string(png.begin(), png.end()));
+  WriteContent(path,
+               PngFile(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), pixels));
 }
 
 void SmallContentFixture::WriteContent(const std::string& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "support/device/Screenshot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 
@@ -31,10 +32,21 @@ int Screenshot::Count(Color32 color) const {
 }
 
 void Screenshot::SavePng(const std::string& path) const {
+  WriteFile(std::filesystem::absolute(path), PngFile(width, height, pixels));
+}
+
+std::optional<std::filesystem::path> ScreenshotFile(const std::string& name) {
+  const char* folder = std::getenv("OMBRIN_SCREENSHOTS");
+  if (!folder) return std::nullopt;
+  std::filesystem::create_directories(folder);
+  return std::filesystem::path(folder) / (name + ".png");
+}
+
+std::string PngFile(int width, int height, const std::vector<Color32>& pixels) {
   Texture texture(width, height);
   texture.SetPixels(pixels);
   const auto file = EncodePng(texture);
-  WriteFile(std::filesystem::absolute(path), std::string(file.begin(), file.end()));
+  return {file.begin(), file.end()};
 }
 
 }  // namespace Testing

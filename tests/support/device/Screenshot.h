@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,5 +36,12 @@ class Screenshot {
   int height;
   std::vector<Kelvane::Host::Color32> pixels;
 };
+
+/// Where a picture for people to look at goes: "<name>.png" in the folder that OMBRIN_SCREENSHOTS
+/// names, which is created. Nothing when that is not set.
+std::optional<std::filesystem::path> ScreenshotFile(const std::string& name);
+
+/// A PNG file of the pixels, which run from the bottom row up, as a texture's do.
+std::string PngFile(int width, int height, const std::vector<Kelvane::Host::Color32>& pixels);
 
 }  // namespace Testing

@@ -61,6 +61,11 @@ Workspace& EditorFixture::GetWorkspace() const { return GetEditor().GetWorkspace
 
 int EditorFixture::GetPopupCount() const { return GetEditor().GetPopupCount(); }
 
+int EditorFixture::CountShares() {
+  return static_cast<int>(std::ranges::count_if(
+      GetDevice().GetLog(), [](const std::string& line) { return line.starts_with("Sharing "); }));
+}
+
 std::string EditorFixture::GetInfoText() const {
   // The info line is the one text that lies directly in the screen's element.
   for (const UIElementPtr& child : GetEditor().GetElement()->GetChildElements()) {

@@ -30,6 +30,8 @@ class EditorFixture : public UIDriver {
   int GetPopupCount() const;
   /// What the info line says, or nothing once it has faded.
   std::string GetInfoText() const;
+  /// How many files have been handed to the share service so far.
+  int CountShares();
 
   /// Starts an empty model with the default palette, and looks at all of it from above, front and
   /// left: the faces towards +y, -z and -x show.
@@ -38,12 +40,19 @@ class EditorFixture : public UIDriver {
   void SetBlocks(Cell min, Cell max, std::uint8_t value);
   void SetBlock(Cell cell, std::uint8_t value) { SetBlocks(cell, cell, value); }
   int CountBlocks() const;
+  std::uint8_t BlockAt(Cell cell) const { return GetModel().GetBlock(cell); }
 
   Vector2 ScreenPointOf(Kelvane::Vector3 worldPosition) const;
   /// The middle of the cell's face that looks towards `normal`.
   Vector2 ScreenPointOf(Cell cell, Cell normal = {0, 1, 0}) const;
   /// The point that picks the empty cell (x, 0, z).
   Vector2 FloorPoint(int x, int z) const { return ScreenPointOf({x, 0, z}, {0, -1, 0}); }
+  Vector2 TopOf(Cell cell) const { return ScreenPointOf(cell, {0, 1, 0}); }
+  /// Waits long enough that the next tap is not taken for the second of a double tap.
+  void TapAlone(Vector2 position) {
+    Tap(position);
+    Wait(0.3f);
+  }
 
   /// Taps buttons or menu entries in turn: `Choose({"ShowDiskMenu", "2x Model", "Continue"})`.
   void Choose(std::initializer_list<std::string_view> labels);

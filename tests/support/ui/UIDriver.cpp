@@ -1,8 +1,6 @@
 #include "support/ui/UIDriver.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <ranges>
 #include <stdexcept>
 
@@ -103,10 +101,7 @@ Vector2 UIDriver::AimAt(const UIElement& element) const {
 }
 
 void UIDriver::SaveScreenshot(const std::string& name) {
-  const char* folder = std::getenv("OMBRIN_SCREENSHOTS");
-  if (!folder) return;
-  std::filesystem::create_directories(folder);
-  Capture().SavePng(std::filesystem::path(folder) / (name + ".png"));
+  if (const auto file = ScreenshotFile(name)) Capture().SavePng(*file);
 }
 
 void UIDriver::Tap(Vector2 position) { Hold(position, 0); }

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "host/Graphics.h"
+#include "support/TempFolder.h"
+#include "support/device/Screenshot.h"
 #include "support/game/GameFixture.h"
 #include "support/render/Renders.h"
 #include "voxel/BlockModelRayCaster.h"
@@ -100,18 +100,17 @@ class ShaderRendering : public Testing::GameFixture {
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const auto& p = pixels[x + kWidth * (kHeight - 1 - y)];
-        image.At(x, y) = KelColor(p.R, p.G, p.B, p.A);
+        image.At(x, y) = KelColor::FromNativeColor(p);
       }
     }
     return image;
   }
 
   static void Save(const RenderImage& image, const std::string& name) {
-    const char* folder = std::getenv("OMBRIN_SCREENSHOTS");
-    if (!folder) return;
+    const auto file = Testing::ScreenshotFile(name);
+    if (!file) return;
     const auto png = image.EncodePng();
-    std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    Testing::WriteFile(*file, {reinterpret_cast<const char*>(png.data()), png.size()});
   }
 };
 
@@ -145,7 +144,7 @@ TEST_F(ShaderRendering, PacksTheModelIntoSlices) {
       const int column = cell.X + c.ModelSize * (cell.Z % c.TexSpan);
       const int row = cell.Y + c.ModelSize * (cell.Z / c.TexSpan);
       const auto texel = texels[column + c.TexSize * row];
-      return KelColor(texel.R, texel.G, texel.B, texel.A);
+      return KelColor::FromNativeColor(texel);
     };
     // Alpha: 1 without material, else the material's index + 2.
     EXPECT_EQ(at(last), KelColor(10, 20, 30, 1));

@@ -1,24 +1,20 @@
 #include "content/common/Files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+
+#include "engine/storage/FileStream.h"
 
 namespace Content {
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("Cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(file), {}};
+  return Kelvane::FileStream(path, Kelvane::FileMode::Read).ReadAllText();
 }
 
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-  file.close();
-  if (!file) throw std::runtime_error("Cannot write " + path.string());
+  Kelvane::FileStream file(path, Kelvane::FileMode::Replace);
+  file.Write(bytes);
+  file.Close();
 }
 
 std::vector<std::filesystem::path> ListSources(const std::filesystem::path& folder) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "content/common/Files.h"
+#include "engine/util/Text.h"
 
 namespace Content {
 namespace {
@@ -44,14 +45,15 @@ std::string Line::TakeRest() {
   return text;
 }
 
-std::uint32_t Line::TakeColor() {
+Kelvane::Host::Color32 Line::TakeColor() {
   const std::string word = TakeWord();
   const std::string digits = word.size() == 6 ? word + "ff" : word;
-  std::uint32_t color = 0;
-  if (digits.size() != 8 || !Parse(digits, color, 16)) {
+  std::uint32_t rgba = 0;
+  if (digits.size() != 8 || !Parse(digits, rgba, 16)) {
     Fail(fmt::format("'{}' is not a colour", word));
   }
-  return color;
+  const auto byte = [&](int shift) { return static_cast<std::uint8_t>(rgba >> shift); };
+  return {byte(24), byte(16), byte(8), byte(0)};
 }
 
 std::vector<Line> Line::TakeClauses() {
@@ -90,9 +92,8 @@ void Line::Fail(std::string_view message) const {
 
 Source ParseSource(std::string_view name, const std::string& text) {
   Source source;
-  std::istringstream stream(text);
   int number = 0;
-  for (std::string row; std::getline(stream, row);) {
+  for (const std::string& row : Kelvane::Text::SplitLines(text)) {
     Line line(fmt::format("{}:{}", name, ++number), row);
     if (!line.AtEnd() && !line.Accept("//")) source.push_back(std::move(line));
   }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Color32.h"
+
 namespace Content {
 
 /// One line of a source file, read word by word. Whatever is missing or malformed throws
@@ -22,8 +24,8 @@ class Line {
   int TakeInteger() { return ToInteger(TakeWord()); }
   /// Takes the rest of the line, with one blank between words.
   std::string TakeRest();
-  /// Takes RRGGBB, which is opaque, or RRGGBBAA, as 0xRRGGBBAA.
-  std::uint32_t TakeColor();
+  /// Takes RRGGBB, which is opaque, or RRGGBBAA.
+  Kelvane::Host::Color32 TakeColor();
   /// Takes the rest of the line, cut at every word that ends in a comma.
   std::vector<Line> TakeClauses();
   void ExpectEnd() const;

@@ -11,12 +11,6 @@ namespace {
 
 constexpr char kOutlineLetter = 'k';
 
-Color TakeColor(Line& line) {
-  const std::uint32_t rgba = line.TakeColor();
-  const auto byte = [&](int shift) { return static_cast<std::uint8_t>(rgba >> shift); };
-  return {byte(24), byte(16), byte(8), byte(0)};
-}
-
 class PixelArtReader {
  public:
   explicit PixelArtReader(const Palette& palette) : palette(palette) {}
@@ -101,7 +95,7 @@ class PixelArtReader {
   Picture DrawBox(Line& step) const {
     const RoundedBox box{step.TakeNumber(), step.TakeNumber(), step.TakeNumber(), step.TakeNumber(),
                          step.TakeNumber()};
-    return FillBox(canvas, box, TakeColor(step));
+    return FillBox(canvas, box, step.TakeColor());
   }
 
   std::vector<Color> TakeLetters(Line& line) const {
@@ -135,7 +129,7 @@ Palette ReadPalette(Source source) {
   for (Line& line : source) {
     const std::string letter = line.TakeWord();
     if (letter.size() != 1 || palette.contains(letter[0])) line.Fail("expected a new letter");
-    palette[letter[0]] = TakeColor(line);
+    palette[letter[0]] = line.TakeColor();
     line.ExpectEnd();
   }
   return palette;

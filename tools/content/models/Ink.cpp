@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/util/KelUtil.h"
 #include "voxel/RenderMaterial.h"
 
 namespace Content {
@@ -65,14 +66,10 @@ const Pigment& Ink::At(Cell cell, std::uint32_t noise) const {
                      StripeAxes.Y * FloorDivide(cell.Y, StripeWidth) +
                      StripeAxes.Z * FloorDivide(cell.Z, StripeWidth);
   const int count = static_cast<int>(Pigments.size());
-  return Pigments[stripe - FloorDivide(stripe, count) * count];
+  return Pigments[Kelvane::KelUtil::Mod(stripe, count)];
 }
 
-KelColor TakeColor(Line& line) {
-  const std::uint32_t word = line.TakeColor();
-  const auto byte = [&](int shift) { return static_cast<int>(word >> shift & 255); };
-  return {byte(24), byte(16), byte(8), byte(0)};
-}
+KelColor TakeColor(Line& line) { return KelColor::FromNativeColor(line.TakeColor()); }
 
 Ink TakeInkDefinition(Line& line) {
   Pigment pigment{.Color = TakeColor(line)};

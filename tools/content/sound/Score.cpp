@@ -4,7 +4,8 @@
 
 #include <cmath>
 #include <map>
-#include <sstream>
+
+#include "engine/util/Text.h"
 
 namespace Content {
 namespace {
@@ -52,8 +53,7 @@ void ReadNotes(Line& line, Voice& voice, double& beat) {
     if (colon == word.npos) line.Fail(fmt::format("'{}' has no length", word));
     const double beats = line.ToNumber(word.substr(colon + 1));
     if (beats <= 0) line.Fail(fmt::format("'{}' has no length", word));
-    std::istringstream chord(word.substr(0, colon));
-    for (std::string pitch; std::getline(chord, pitch, '+');) {
+    for (const std::string& pitch : Kelvane::Text::Split(word.substr(0, colon), '+')) {
       if (pitch != "-") voice.Notes.push_back({beat, beats, ToHertz(pitch, line)});
     }
     beat += beats;

@@ -1,11 +1,11 @@
 #include "engine/core/screen/ScreenCameras.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/util/Frame.h"
+#include "engine/util/Text.h"
 #include "host/Device.h"
 #include "host/Graphics.h"
 
@@ -31,11 +31,10 @@ void SetUpFlatCamera(Camera& camera, ClearMode clear, std::uint32_t cullingMask)
 /// Some drivers put pixel centres on whole coordinates.
 float GetHalfPixelOffset() {
   const auto& device = Host::Device::Get();
-  const auto sameLetter = [](unsigned char a, char b) { return std::tolower(a) == b; };
   constexpr std::string_view kOldDriver = "direct3d 9";
   const auto version = std::string_view(device.GraphicsVersion).substr(0, kOldDriver.size());
   const bool needed =
-      std::ranges::equal(version, kOldDriver, sameLetter) || device.GraphicsVendor == "Emulated";
+      Text::EqualsIgnoreCase(version, kOldDriver) || device.GraphicsVendor == "Emulated";
   return needed ? -0.5f / Frame::ScreenScale : 0;
 }
 
@@ -53,7 +52,7 @@ void ClearTo(Camera& camera, KelColor color) {
     return;
   }
   camera.Clear = ClearMode::Color;
-  camera.BackgroundColor = {color.R, color.G, color.B, color.A};
+  camera.BackgroundColor = color.ToNativeColor();
 }
 
 ViewportRect ClampToScreen(ViewportRect rect) {
@@ -113,8 +112,7 @@ void ScreenCameras::SetBackgroundColor(KelColor color) {
 }
 
 KelColor ScreenCameras::GetSecondaryUIBackgroundColor() const {
-  const Host::Color32 color = GetSecondaryUICamera().BackgroundColor;
-  return KelColor(color.R, color.G, color.B, color.A);
+  return KelColor::FromNativeColor(GetSecondaryUICamera().BackgroundColor);
 }
 
 void ScreenCameras::SetSecondaryUIBackgroundColor(KelColor color) {

@@ -3,18 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/scene/KelScene.h"
+#include "engine/toolkit2d/effects/Easing.h"
 #include "engine/toolkit2d/scene/KelText.h"
 #include "engine/util/Frame.h"
 #include "math/Convert.h"
 
 namespace Kelvane {
-namespace {
-
-/// How far into a phase of `seconds` the time is; a phase of no length is over at once.
-float Progress(float elapsed, float seconds) { return seconds > 0 ? elapsed / seconds : 1; }
-
-}  // namespace
-
 FadeCredits::FadeCredits() : text(std::make_shared<KelText>()) {
   text->Depth = 0.1f;
   text->DrawAbsolute = true;
@@ -58,7 +52,7 @@ void FadeCredits::Update(float secondsElapsed) {
         secondsSoFar = 0;
         fadeState = ECreditFadeState::Show;
       } else {
-        alpha = Progress(secondsSoFar, FadeInSeconds);
+        alpha = Easing::Progress(secondsSoFar, FadeInSeconds);
       }
       break;
     case ECreditFadeState::Show:
@@ -74,7 +68,7 @@ void FadeCredits::Update(float secondsElapsed) {
         secondsSoFar = 0;
         fadeState = ECreditFadeState::Between;
       } else {
-        alpha = 1 - Progress(secondsSoFar, FadeOutSeconds);
+        alpha = 1 - Easing::Progress(secondsSoFar, FadeOutSeconds);
       }
       break;
     case ECreditFadeState::Between:

@@ -10,6 +10,11 @@ enum class EasingType { None, EaseInOut, EaseIn, EaseOut };
 /// throws `std::logic_error`.
 namespace Easing {
 
+/// How far into a phase of `seconds` the time `elapsed` is; a phase of no length is over at once.
+constexpr float Progress(float elapsed, float seconds) {
+  return seconds > 0 ? elapsed / seconds : 1;
+}
+
 float Ease(float linearStep, EasingFunction type, EasingType easeInOut);
 /// The ease-in curve for a positive acceleration, ease-out for a negative one, blended with the
 /// linear step by |acceleration|.

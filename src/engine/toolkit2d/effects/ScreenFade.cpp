@@ -49,7 +49,7 @@ void ScreenFade::Update(float secondsElapsed) {
       secondsSoFar = fadeSeconds;
       fading = false;
     }
-    float progress = fadeSeconds > 0 ? secondsSoFar / fadeSeconds : 1;
+    float progress = Easing::Progress(secondsSoFar, fadeSeconds);
     if (invert) progress = 1 - progress;
     if (rampUpDown) progress = Easing::RampUpDown(progress);
     currentValue = Easing::Ease(progress, easingFunction, easingType);

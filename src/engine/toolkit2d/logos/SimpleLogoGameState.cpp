@@ -6,18 +6,12 @@
 #include "engine/core/KelGame.h"
 #include "engine/draw/KelImage.h"
 #include "engine/input/KelInputManager.h"
+#include "engine/toolkit2d/effects/Easing.h"
 #include "engine/ui/buttons/TouchButton.h"
 #include "engine/ui/layout/Dock.h"
 #include "engine/ui/widgets/ImageElement.h"
 
 namespace Kelvane {
-namespace {
-
-/// How far into a phase of `seconds` the time is; a phase of no length is over at once.
-float Progress(float elapsed, float seconds) { return seconds > 0 ? elapsed / seconds : 1; }
-
-}  // namespace
-
 SimpleLogoGameState::SimpleLogoGameState(std::string followGameState, std::string imageName,
                                          float imageScale, KelColor backgroundColor,
                                          KelColor fadeColor, float fadeInSecs, float displaySecs,
@@ -73,14 +67,14 @@ void SimpleLogoGameState::Update(float secondsElapsed) {
       secondsSoFar = 0;
       fadingIn = false;
     } else {
-      alpha = Progress(secondsSoFar, fadeInSeconds);
+      alpha = Easing::Progress(secondsSoFar, fadeInSeconds);
     }
   } else if (fadingOut) {
     if (secondsSoFar > fadeOutSeconds + delaySeconds) {
       SwitchToFollowUp();
       return;
     }
-    alpha = 1 - std::clamp(Progress(secondsSoFar, fadeOutSeconds), 0.0f, 1.0f);
+    alpha = 1 - std::clamp(Easing::Progress(secondsSoFar, fadeOutSeconds), 0.0f, 1.0f);
   } else {
     alpha = 1;
     if (secondsSoFar > displaySeconds) {

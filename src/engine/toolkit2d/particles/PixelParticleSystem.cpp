@@ -201,7 +201,7 @@ void PixelParticleSystem::FillMeshArrays(const std::vector<ParticlePtr>& particl
                                      {particle.X, top, z}});
     uvs.insert(uvs.end(), 4, uv);
     const KelColor color = FadedColor(particle);
-    colors.insert(colors.end(), 4, Host::Color32{color.R, color.G, color.B, color.A});
+    colors.insert(colors.end(), 4, color.ToNativeColor());
     if (triangles.size() <= 6 * i) {
       const int first = static_cast<int>(4 * i);
       triangles.insert(triangles.end(),

@@ -37,8 +37,6 @@ constexpr std::string_view kSkipHelpSetting = "DontShowEnterRGBPopupAgain";
 constexpr int kRampBreadth = 16;
 constexpr std::size_t kHexDigits = 6;
 
-float Units(float count) { return count * KelUI::DefaultScale; }
-
 PopupGameState& GetPopupState() {
   auto* state = dynamic_cast<PopupGameState*>(KelGame::Instance->GetCurrentGameState().get());
   if (!state) throw std::logic_error("A colour picker needs a state that shows popups");

@@ -20,8 +20,6 @@ namespace {
 /// How far a finger moves, in UI units, before it picks its box up.
 constexpr float kDragDistance = 10;
 
-int DivideRoundingUp(int count, int groupSize) { return (count + groupSize - 1) / groupSize; }
-
 /// A pixel inside a box's frame, counted from the corner of that inside.
 KelColor GetInnerPixel(KelColor color, const KelMask* mask, int x, int y) {
   if (!mask || !mask->GetImage()->IsInBounds(x, y)) return color;
@@ -78,12 +76,12 @@ void PaletteInterface::ShowSelection() {
 
 void PaletteInterface::SetChunk(int chunk) {
   if (MaxRows == 0) return;
-  const int pages = DivideRoundingUp(GetColorCount(), GetChunkSize());
+  const int pages = KelUtil::DivideRoundingUp(GetColorCount(), GetChunkSize());
   if (pages > 1) SelectColorIndex(KelUtil::Mod(chunk, pages) * GetChunkSize());
 }
 
 int PaletteInterface::GetRowsToDraw() const {
-  return std::min(DivideRoundingUp(GetColorCount(), Columns), MaxRows);
+  return std::min(KelUtil::DivideRoundingUp(GetColorCount(), Columns), MaxRows);
 }
 
 float PaletteInterface::GetBoxSide() const {

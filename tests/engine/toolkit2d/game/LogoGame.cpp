@@ -22,10 +22,11 @@
 #include "engine/toolkit2d/scene/KelEntity.h"
 #include "engine/toolkit2d/scene/KelRectangle.h"
 #include "engine/toolkit2d/scene/KelText.h"
-#include "host/ImageCodec.h"
 #include "host/Texture.h"
 #include "platform/system/Desktop.h"
 #include "support/TempFolder.h"
+#include "support/device/Screenshot.h"
+#include "support/device/SoundFiles.h"
 #include "support/device/TestDevice.h"
 
 namespace Testing {
@@ -33,25 +34,6 @@ namespace Testing {
 using namespace Kelvane;
 
 namespace {
-
-std::string LittleEndian(int value, int size) {
-  std::string bytes;
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-  return bytes;
-}
-
-/// 16-bit mono at the device's rate, from a function of the sample number.
-template <typename Wave>
-std::string MakeWav(int samples, Wave wave) {
-  std::string data;
-  for (int i = 0; i < samples; ++i) data += LittleEndian(wave(i), 2);
-  const auto size = static_cast<int>(data.size());
-  constexpr int kRate = TestDevice::SampleRate;
-  return "RIFF" + LittleEndian(36 + size, 4) + "WAVEfmt " + LittleEndian(16, 4) +
-         LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(kRate, 4) +
-         LittleEndian(2 * kRate, 4) + LittleEndian(2, 2) + LittleEndian(16, 2) + "data" +
-         LittleEndian(size, 4) + data;
-}
 
 /// A framed plate with a diamond, in the colours of the picture's rows.
 std::string MakeLogoPng() {
@@ -71,10 +53,7 @@ std::string MakeLogoPng() {
       }
     }
   }
-  Host::Texture texture(kWidth, kHeight);
-  texture.SetPixels(pixels);
-  const auto png = Host::EncodePng(texture);
-  return {png.begin(), png.end()};
+  return PngFile(kWidth, kHeight, pixels);
 }
 
 /// Four 8 × 8 frames of a figure whose legs swing, side by side.
@@ -107,11 +86,11 @@ void WriteLogoGameContent(const std::filesystem::path& folder) {
   constexpr int kRate = TestDevice::SampleRate;
   // A hiss of pseudo-random samples, and a falling chime.
   unsigned noise = 12345;
-  WriteFile(folder / "Audio" / "Static.wav", MakeWav(kRate / 2, [&](int) {
+  WriteFile(folder / "Audio" / "Static.wav", WavFile(kRate / 2, [&](int) {
               noise = noise * 1103515245u + 12345u;
               return static_cast<int>((noise >> 16) % 8000) - 4000;
             }));
-  WriteFile(folder / "Audio" / "GlassBreak.wav", MakeWav(kRate / 3, [](int i) {
+  WriteFile(folder / "Audio" / "GlassBreak.wav", WavFile(kRate / 3, [](int i) {
               const double t = double(i) / kRate;
               return static_cast<int>(9000 * std::exp(-8 * t) *
                                       std::sin(2 * std::numbers::pi * (3000 - 2000 * t) * t));

@@ -20,11 +20,6 @@ using namespace Kelvane;
 
 class TileEditorPlayTest : public TileEditorFixture {
  protected:
-  std::vector<TileGrid> Cells() const {
-    std::vector<TileGrid> cells;
-    for (const auto& layer : Editor().GetEditLayers()) cells.push_back(layer->GetTiles());
-    return cells;
-  }
   std::uint8_t Ground(int x, int y) const { return Editor().Layer(0)->GetTile(x, y); }
 
   /// Opens the selector, picks the tile at that column and row, and closes it again.

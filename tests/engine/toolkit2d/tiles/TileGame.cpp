@@ -281,4 +281,10 @@ Vector2 TileEditorFixture::CellCenter(int x, int y) const {
           (static_cast<float>(y) + 0.5f) * cell - Editor().Scene->CameraY};
 }
 
+std::vector<TileGrid> TileEditorFixture::Cells() const {
+  std::vector<TileGrid> cells;
+  for (const auto& layer : Editor().GetEditLayers()) cells.push_back(layer->GetTiles());
+  return cells;
+}
+
 }  // namespace Testing

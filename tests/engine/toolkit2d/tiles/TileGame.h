@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/KelGame2D.h"
+#include "engine/toolkit2d/tiles/TileGrid.h"
 #include "engine/toolkit2d/tiles/TileLevelEditor.h"
 #include "math/Point.h"
 #include "support/ui/UIDriver.h"
@@ -78,6 +80,8 @@ class TileEditorFixture : public UIDriver {
   SampleTileEditor& Editor() const { return *Game().Editor; }
   /// The centre of a cell on the screen.
   Vector2 CellCenter(int x, int y) const;
+  /// Every layer's cells, to compare with after undoing.
+  std::vector<Kelvane::TileGrid> Cells() const;
 };
 
 }  // namespace Testing

@@ -17,12 +17,6 @@ using namespace Kelvane;
 
 class TileLevelEditorTest : public TileEditorFixture {
  protected:
-  /// Every layer's cells, to compare with after undoing.
-  std::vector<TileGrid> Cells() const {
-    std::vector<TileGrid> cells;
-    for (const auto& layer : Editor().GetEditLayers()) cells.push_back(layer->GetTiles());
-    return cells;
-  }
   /// Fills every layer with a pattern that tells the layer and the cell.
   void Fill() {
     const auto& layers = Editor().GetEditLayers();
