@@ -44,7 +44,7 @@ void PickColor(PopupGameState& screen, KelColor color, std::function<void(KelCol
   const std::shared_ptr<ColorPicker>& picker = Ravadove::Instance->GetColorPicker();
   picker->SetColor(color);
   picker->FinishAction = std::move(finish);
-  screen.ShowPopup(picker);
+  screen.ShowPopupWithOutline(picker);
 }
 
 }  // namespace Carvex
