@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -135,6 +136,40 @@ TEST_F(FileSelectorTest, CancelLeavesFromAFolderEvenWhenBackCameInTheSameFrame) 
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(selector->GetCurrentPath(), "Models");
   EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(FileSelectorTest, TheMouseWheelScrollsTheListByWholeRows) {
+  for (int i = 10; i < 40; ++i) WriteFile(files / "Models" / (std::to_string(i) + ".omb"), "x");
+  Open();
+  const SwipeList& list = GetFileList();
+  /// How many rows are scrolled out of view at the top.
+  const auto rowsAbove = [&list] {
+    return (list.ContentLayout.Offset.Y - list.GetItemLayout(0).Offset.Y) / list.ItemHeight;
+  };
+  const auto scroll = [this](float notches) {
+    GetDevice().Scroll(notches);
+    Settle();
+  };
+
+  scroll(-1);
+  EXPECT_FLOAT_EQ(rowsAbove(), 3);
+  scroll(-1);
+  EXPECT_FLOAT_EQ(rowsAbove(), 6);
+  scroll(1);
+  EXPECT_FLOAT_EQ(rowsAbove(), 3);
+  scroll(5);
+  EXPECT_FLOAT_EQ(rowsAbove(), 0);
+
+  scroll(-100);  // The last row ends at the bottom of the list, no further.
+  EXPECT_NEAR(list.GetItemLayout(29).Bottom(), list.ContentLayout.Bottom(), 0.01f);
+  const float bottom = rowsAbove();
+  scroll(1);
+  EXPECT_GE(bottom - rowsAbove(), 3);
+  EXPECT_FLOAT_EQ(rowsAbove(), std::floor(rowsAbove()));
+
+  const int shown = static_cast<int>(rowsAbove());
+  TapRow(shown);  // The rows under the mouse are the ones shown.
+  EXPECT_EQ(chosen, std::vector<std::string>{"Models/" + std::to_string(10 + shown)});
 }
 
 TEST_F(FileSelectorTest, ChoosingAFileHandsOnItsPathAfterLeaving) {

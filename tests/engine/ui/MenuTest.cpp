@@ -187,6 +187,30 @@ TEST_F(OptionsMenuTest, AnEnumerationRowCyclesRound) {
   EXPECT_THROW(row->UpdateBinding(), std::out_of_range);
 }
 
+TEST_F(OptionsMenuTest, ChangingAValueMovesNothing) {
+  bool music = false;
+  int ground = 0;
+  const auto flag = std::make_shared<BooleanOptionsMenuItem>("Music", Bind(music), "No", "Yes");
+  const auto choice = std::make_shared<EnumerationOptionsMenuItem>(
+      "Ground", Bind(ground), std::vector<std::string>{"A", "Circular Base", "Base"});
+  ShowRows({flag, choice});
+  const std::vector<UILayout> before = {menu->Layout, flag->GetValueText().Layout,
+                                        choice->GetValueText().Layout, FindButton("No")->Layout};
+  EXPECT_GT(before[3].Width, 0);
+
+  music = true;
+  ground = 1;
+  menu->UpdateBindings();
+  Relayout();
+  ASSERT_EQ(GetShown(*flag), "Yes");
+  const std::vector<UILayout> after = {menu->Layout, flag->GetValueText().Layout,
+                                       choice->GetValueText().Layout, FindButton("Yes")->Layout};
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(after[i].Offset, before[i].Offset) << i;
+    EXPECT_EQ(after[i].Width, before[i].Width) << i;
+  }
+}
+
 TEST_F(OptionsMenuTest, NumberRowsStepWithinTheirBounds) {
   int count = 10;
   float share = 1;

@@ -11,6 +11,7 @@
 #include "engine/draw/Kel2DGraphicsContext.h"
 #include "engine/draw/KelFont.h"
 #include "engine/draw/KelUI.h"
+#include "engine/input/KelInputManager.h"
 #include "math/Convert.h"
 
 namespace Kelvane {
@@ -139,6 +140,15 @@ bool SwipeList::HandleGesture(const KelGesture& gesture) {
     default: break;
   }
   return true;
+}
+
+void SwipeList::HandleInput(KelInputManager& inputManager) {
+  // One notch is 120; turning the wheel towards the user moves the rows up.
+  const int notches = inputManager.GetMouseWheelDelta() / 120;
+  if (notches == 0) return;
+  const float rows = static_cast<float>(-notches * WheelRows);
+  // A tenth of a row more lands the truncation on the intended row, as the single steps do.
+  ScrollToWholeRow(offset + ItemHeight * (rows + 0.1f));
 }
 
 }  // namespace Kelvane

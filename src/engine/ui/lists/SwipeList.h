@@ -49,6 +49,8 @@ class SwipeList : public UIElement {
   void DrawContents() override;
   bool HandleGesture(const KelGesture& gesture) override;
   bool HandleTouch(const KelTouch& touch) override;
+  /// The mouse wheel scrolls by whole rows, WheelRows a notch.
+  void HandleInput(KelInputManager& inputManager) override;
 
   std::shared_ptr<KelFont> Font;
   float FontScale;
@@ -59,6 +61,7 @@ class SwipeList : public UIElement {
   /// From a row's top left corner to its text.
   float ItemXOffset;
   float ItemYOffset = 0;
+  int WheelRows = 3;
 
  protected:
   virtual void DrawItem(int item, float y);

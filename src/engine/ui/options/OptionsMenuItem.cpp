@@ -1,5 +1,7 @@
 #include "engine/ui/options/OptionsMenuItem.h"
 
+#include <algorithm>
+
 #include "engine/core/KelGame.h"
 #include "engine/core/ResetHook.h"
 #include "engine/draw/KelUI.h"
@@ -52,6 +54,18 @@ void OptionsMenuValueText::SetText(const std::string& text) {
   } else {
     textBlock->SetText(text);
   }
+}
+
+void OptionsMenuValueText::FitTexts(const std::vector<std::string>& texts) {
+  const std::string shown = GetText();
+  child->Width = 0;
+  float widest = 0;
+  for (const std::string& text : texts) {
+    SetText(text);
+    widest = std::max(widest, child->GetSize().X);
+  }
+  child->Width = widest;
+  SetText(shown);
 }
 
 OptionsMenuItem::OptionsMenuItem(const std::string& name, bool isTouchable)

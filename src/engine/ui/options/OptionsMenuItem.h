@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/layout/Stacks.h"
 #include "engine/ui/layout/UIElementWrapper.h"
@@ -20,6 +21,8 @@ class OptionsMenuValueText : public UIElementWrapper {
 
   std::string GetText() const;
   void SetText(const std::string& text);
+  /// Makes the value as wide as the widest of these, so that changing it moves nothing.
+  void FitTexts(const std::vector<std::string>& texts);
 
  private:
   /// Exactly one of these is set.

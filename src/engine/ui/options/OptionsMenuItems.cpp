@@ -77,6 +77,7 @@ BooleanOptionsMenuItem::BooleanOptionsMenuItem(const std::string& name, OptionBi
       text1(std::move(text1)),
       text2(std::move(text2)),
       invert(invert) {
+  GetValueText().FitTexts({this->text1, this->text2});
   BooleanOptionsMenuItem::UpdateBinding();
 }
 
@@ -94,6 +95,7 @@ EnumerationOptionsMenuItem::EnumerationOptionsMenuItem(const std::string& name,
                                                        OptionBinding<int> binding,
                                                        std::vector<std::string> values)
     : ObjectPropertyOptionsMenuItem(name, std::move(binding), true), values(std::move(values)) {
+  GetValueText().FitTexts(this->values);
   EnumerationOptionsMenuItem::UpdateBinding();
 }
 
