@@ -140,12 +140,12 @@ void Workspace::UpdateCopyModel() {
   if (copyModel) RebuildMesh(*copyModel, clipMeshBuilder);
 }
 
-void Workspace::SetModelMaterials(SharedArray<RenderMaterial> materials) {
+void Workspace::SetModelMaterials(const SharedArray<RenderMaterial>& materials) {
   BlockModel& model = GetModel();
   if (copyModel && copyModel->Materials.IsSharedWith(model.Materials)) {
     copyModel->Materials = materials;
   }
-  model.Materials = std::move(materials);
+  model.Materials = materials;
 }
 
 void Workspace::Record(Cell cell) {

@@ -92,7 +92,7 @@ class Workspace {
   /// Gives the model a new list of materials. A clipboard copied from the model names its materials
   /// by number too, so while it shares the model's list it is handed the new one as well; one
   /// inserted from a file keeps its own, for anchoring to merge.
-  void SetModelMaterials(SharedArray<RenderMaterial> materials);
+  void SetModelMaterials(const SharedArray<RenderMaterial>& materials);
 
   /// The select tool's paste mode, whichever tool is current. It cannot be on without a clipboard.
   bool IsPasting() const { return pasting; }
