@@ -1,12 +1,15 @@
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "editor/edit/Workspace.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/draw/KelUI.h"
+#include "engine/ui/buttons/ToolTouchButton.h"
+#include "engine/ui/states/UIGameState.h"
 #include "engine/util/Frame.h"
 #include "host/KeyCode.h"
 #include "support/editor/EditorFixture.h"
@@ -26,6 +31,7 @@
 //   OMBRIN_MONKEY_FIRST_SEED=<seed>   the first of them (default 1)
 //   OMBRIN_MONKEY_STEPS=<count>       actions per seed (default 300)
 //   OMBRIN_MONKEY_TRACE=1             prints every action as it is taken
+//   OMBRIN_MONKEY_COVERAGE=<file>     appends the screens, popups and buttons each seed reached
 // A failure names its seed and step and lists the last actions; run that one seed again with
 // OMBRIN_MONKEY_FIRST_SEED=<seed> OMBRIN_MONKEY_SEEDS=1 to replay it.
 
@@ -95,6 +101,9 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     Options.Height = Pick<int>({720, 1280, 1080, 480});
     // The sample models give the file selectors something to open and insert.
     WithSamples = Chance(0.3);
+    // Some seeds run as the stores that have screens and dialogs of their own.
+    Options.StoreName = Chance(0.7) ? "GooglePlay" : Pick<std::string>({"IOS", "N3DS", "WiiU"});
+    Options.UpperScreen = Options.StoreName == "N3DS";
   }
 
   // Drawing
@@ -224,6 +233,15 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     return reachable;
   }
 
+  /// What names a button in the coverage account: its input name, else its tool text or caption.
+  std::string Label(const std::shared_ptr<Kelvane::TouchButton>& button) const {
+    if (!button->Name.empty()) return button->Name;
+    const auto* tool = dynamic_cast<const Kelvane::ToolTouchButton*>(button.get());
+    if (tool && !tool->ToolText.empty()) return Quote(tool->ToolText);
+    const std::vector<std::string> captions = GetTexts(button);
+    return captions.empty() ? "(unnamed)" : Quote(captions.front());
+  }
+
   void Note(std::string action) {
     actions.push_back(std::to_string(step) + ": " + std::move(action));
     if (actions.size() > kRememberedActions) actions.pop_front();
@@ -265,11 +283,58 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     const std::vector<std::string> captions = GetTexts(button);
     Note("tap button " + button->Name + (captions.empty() ? "" : " " + Quote(captions.front())) +
          " at " + Describe(point));
-    tapped.push_back(button->Name);
+    tapped.push_back(Label(button));
     if (Chance(0.1)) {
       Hold(point, Uniform(0.3f, 1.5f));
     } else {
       Tap(point);
+    }
+  }
+
+  /// Taps the buttons or menu entries of a route into a dialog that lies a few menus deep, for
+  /// as long as the next one is on the screen. Random taps seldom find their way so far.
+  void FollowARoute() {
+    static const std::vector<std::vector<std::string>> routes = {
+        {"ShowDiskMenu", "Export/Import", "Import Png"},
+        {"ShowDiskMenu", "Export/Import", "Import Model (.omb or .vox)"},
+        {"ShowDiskMenu", "Export/Import", "Export .vox (MagicaVoxel)"},
+        {"ShowDiskMenu", "Export/Import", "Export .ply (Polygon File Format)"},
+        {"ShowDiskMenu", "Export Model to SD Card", "Export .omb (Ombrin)"},
+        {"ShowDiskMenu", "Background Colors"},
+        {"ShowDiskMenu", "Insert Model"},
+        {"ShowDiskMenu", "Save Clipboard"},
+        {"ShowDiskMenu", "Resize Model"},
+        {"ShowDiskMenu", "New Model", "Custom Size"},
+        {"ShowColorMenu", "Palette Options", "Load Palette"},
+        {"ShowColorMenu", "Palette Options", "Export Palette"},
+        {"ShowColorMenu", "Palette Options", "Delete Unused Colors"},
+        {"ShowColorMenu", "Set/Edit Material"},
+        {"ShowColorMenu", "Materials Help"},
+        {"ShowColorMenu", "New Color"},
+        {"ShowColorMenu", "Edit Color"},
+        {"MainMenu", "Help", "Control Overview"},
+        {"MainMenu", "Help", "About Rendering"},
+        {"MainMenu", "Help", "How to Resize a Model"},
+        {"MainMenu", "Help", "Performance Tips"},
+        {"MainMenu", "Help", "Sharing on Miiverse"},
+        {"MainMenu", "Options"},
+        {"DoRender", "ShareRender"},
+        {"DoRender", "ChangeResolution"},
+        {"DoRender", "ShowPresets"},
+        {"DoRender", "Help"},
+    };
+    const std::vector<std::string>& route = Pick(routes);
+    const Kelvane::KelUI& ui = GetGame().GetUserInterface();
+    const Kelvane::UILayout screen(ui.OffsetX, ui.OffsetY, ui.Width, ui.Height);
+    for (const std::string& label : route) {
+      const auto button = FindButton(label);
+      if (!button || button->ContentLayout.Width <= 0 || !screen.ContainsPoint(CenterOf(*button))) {
+        return;
+      }
+      Note("on a route, tap " + Quote(label));
+      tapped.push_back(Label(button));
+      Tap(CenterOf(*button));
+      if (GetDevice().HasQuit()) return;
     }
   }
 
@@ -306,7 +371,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   void Act() {
     if (IsPromptOpen() && Chance(0.8)) return AnswerOpenPrompt();
     const int choice = Between(0, 99);
-    if (choice < 38) return TapAButton();
+    if (choice < 35) return TapAButton();
+    if (choice < 38) return FollowARoute();
     if (choice < 40) return TapTwice();
     if (choice < 48) return TapAnywhere();
     if (choice < 58) {
@@ -406,6 +472,24 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     Wait(seconds);
   }
 
+  /// Notes the screen, and the popup that has the input, for the coverage account.
+  void Tally() {
+    if (!coverage || GetDevice().HasQuit()) return;
+    reached.insert("screen\t" + GetGame().GetCurrentGameStateName());
+    for (const auto& button : ReachableButtons(false)) reached.insert("offered\t" + Label(button));
+    const Kelvane::UIElementPtr active = GetGame().GetUserInterface().ActiveInputUIElement;
+    const auto state =
+        std::dynamic_pointer_cast<Kelvane::UIGameState>(GetGame().GetCurrentGameState());
+    if (!active || (state && active == state->GetElement())) return;
+    const Kelvane::UIElement& shown = *active;
+    char* name = abi::__cxa_demangle(typeid(shown).name(), nullptr, nullptr, nullptr);
+    std::string popup = name ? name : typeid(shown).name();
+    std::free(name);
+    const std::vector<std::string> texts = GetTexts(active);
+    if (!texts.empty()) popup += " " + Quote(texts.front().substr(0, texts.front().find('\n')));
+    reached.insert("popup\t" + popup);
+  }
+
   // Checking
 
   /// Empty when all holds; else what does not.
@@ -468,6 +552,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   std::mt19937 random;
   std::deque<std::string> actions;
   std::vector<std::string> tapped;
+  std::set<std::string> reached;
+  const char* const coverage = std::getenv("OMBRIN_MONKEY_COVERAGE");
   int step = 0;
   const bool trace = EnvironmentNumber("OMBRIN_MONKEY_TRACE", 0) != 0;
 };
@@ -501,11 +587,17 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing) {
     }
     const std::string broken = Broken();
     ASSERT_TRUE(broken.empty()) << broken << Replay();
+    Tally();
   }
   std::sort(tapped.begin(), tapped.end());
   tapped.erase(std::unique(tapped.begin(), tapped.end()), tapped.end());
   std::cout << "Seed " << GetParam() << ": " << steps << " actions, " << restarts << " restarts, "
             << tapped.size() << " different buttons tapped\n";
+  if (coverage && *coverage) {
+    std::ofstream account(coverage, std::ios::app);
+    for (const std::string& name : tapped) account << "button\t" << name << "\n";
+    for (const std::string& entry : reached) account << entry << "\n";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::ValuesIn(Seeds()));
