@@ -101,8 +101,10 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     Options.Height = Pick<int>({720, 1280, 1080, 480});
     // The sample models give the file selectors something to open and insert.
     WithSamples = Chance(0.3);
-    // Some seeds run as the stores that have screens and dialogs of their own.
-    Options.StoreName = Chance(0.7) ? "GooglePlay" : Pick<std::string>({"IOS", "N3DS", "WiiU"});
+    // One seed in eight runs as each of the stores that have screens and dialogs of their own.
+    const char* const stores[] = {"GooglePlay", "GooglePlay", "GooglePlay", "GooglePlay",
+                                  "GooglePlay", "IOS",        "N3DS",       "WiiU"};
+    Options.StoreName = stores[GetParam() % 8];
     Options.UpperScreen = Options.StoreName == "N3DS";
   }
 
@@ -323,6 +325,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
         {"DoRender", "ShowPresets"},
         {"DoRender", "Help"},
     };
+    // A route starts on a screen with no popup over it.
+    if (GetPopupCount() > 0) return TapAButton();
     const std::vector<std::string>& route = Pick(routes);
     const Kelvane::KelUI& ui = GetGame().GetUserInterface();
     const Kelvane::UILayout screen(ui.OffsetX, ui.OffsetY, ui.Width, ui.Height);
@@ -591,8 +595,8 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing) {
   }
   std::sort(tapped.begin(), tapped.end());
   tapped.erase(std::unique(tapped.begin(), tapped.end()), tapped.end());
-  std::cout << "Seed " << GetParam() << ": " << steps << " actions, " << restarts << " restarts, "
-            << tapped.size() << " different buttons tapped\n";
+  std::cout << "Seed " << GetParam() << " (" << Options.StoreName << "): " << steps << " actions, "
+            << restarts << " restarts, " << tapped.size() << " different buttons tapped\n";
   if (coverage && *coverage) {
     std::ofstream account(coverage, std::ios::app);
     for (const std::string& name : tapped) account << "button\t" << name << "\n";
