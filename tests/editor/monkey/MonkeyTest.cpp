@@ -294,15 +294,21 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   }
 
   /// Taps the buttons or menu entries of a route into a dialog that lies a few menus deep, for
-  /// as long as the next one is on the screen. Random taps seldom find their way so far.
+  /// as long as the next one is on the screen. Random taps seldom find their way so far. A step
+  /// that starts with '=' answers the open text prompt with the rest.
   void FollowARoute() {
     static const std::vector<std::vector<std::string>> routes = {
         {"ShowDiskMenu", "Export/Import", "Import Png"},
         {"ShowDiskMenu", "Export/Import", "Import Model (.omb or .vox)"},
         {"ShowDiskMenu", "Export/Import", "Export .vox (MagicaVoxel)"},
         {"ShowDiskMenu", "Export/Import", "Export .ply (Polygon File Format)"},
-        {"ShowDiskMenu", "Export Model to SD Card", "Export .omb (Ombrin)"},
+        {"ShowDiskMenu", "Export Model to SD Card", "Export .omb (Ombrin)", "=model", "Continue",
+         "Continue"},
         {"ShowDiskMenu", "Background Colors"},
+        {"ShowDiskMenu", "New Model", "Large (64x64x64)", "Continue", "ShowDiskMenu", "2x Model"},
+        {"ShowDiskMenu", "Save Model As", "SaveAs", "=model", "ShowDiskMenu", "Save Model As",
+         "SaveAs", "=model"},
+        {"ShowDiskMenu", "Save Model As", "NewFolder", "=folder", "NewFolder", "=folder"},
         {"ShowDiskMenu", "Insert Model"},
         {"ShowDiskMenu", "Save Clipboard"},
         {"ShowDiskMenu", "Resize Model"},
@@ -331,6 +337,12 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     const Kelvane::KelUI& ui = GetGame().GetUserInterface();
     const Kelvane::UILayout screen(ui.OffsetX, ui.OffsetY, ui.Width, ui.Height);
     for (const std::string& label : route) {
+      if (label.starts_with('=')) {
+        if (!IsPromptOpen()) return;
+        Note("on a route, answer the prompt " + Quote(label.substr(1)));
+        AnswerPrompt(label.substr(1));
+        continue;
+      }
       const auto button = FindButton(label);
       if (!button || button->ContentLayout.Width <= 0 || !screen.ContainsPoint(CenterOf(*button))) {
         return;
@@ -375,7 +387,7 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   void Act() {
     if (IsPromptOpen() && Chance(0.8)) return AnswerOpenPrompt();
     const int choice = Between(0, 99);
-    if (choice < 35) return TapAButton();
+    if (choice < 33) return TapAButton();
     if (choice < 38) return FollowARoute();
     if (choice < 40) return TapTwice();
     if (choice < 48) return TapAnywhere();
