@@ -10,6 +10,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +89,14 @@ std::string Quote(const std::string& text) {
   }
   if (text.size() > 40) shown += "...(" + std::to_string(text.size()) + " bytes)";
   return "\"" + shown + "\"";
+}
+
+/// The highest value of the cells, 0 for none. A plain loop that the compiler can vectorise: a
+/// model may have 256³ cells, and they are checked after every action.
+std::uint8_t Highest(std::span<const std::uint8_t> cells) {
+  std::uint8_t highest = 0;
+  for (const std::uint8_t value : cells) highest = std::max(highest, value);
+  return highest;
 }
 
 class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int> {
@@ -523,17 +532,15 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     if (colors < 1 || colors > 255) {
       broken += "the palette has " + std::to_string(colors) + " colours\n";
     }
-    const auto cells = model.Blocks.Cells();
-    const auto highest = std::max_element(cells.begin(), cells.end());
-    if (highest != cells.end() && *highest > colors) {
-      broken += "a cell has the value " + std::to_string(*highest) + " with " +
+    const std::uint8_t highest = Highest(model.Blocks.Cells());
+    if (highest > colors) {
+      broken += "a cell has the value " + std::to_string(highest) + " with " +
                 std::to_string(colors) + " colours\n";
     }
     if (const Quendra::BlockModel* clipboard = GetWorkspace().GetCopyModel()) {
-      const auto copied = clipboard->Blocks.Cells();
-      const auto top = std::max_element(copied.begin(), copied.end());
-      if (top != copied.end() && *top > clipboard->Palette.size()) {
-        broken += "a cell of the clipboard has the value " + std::to_string(*top) + " with " +
+      const std::uint8_t top = Highest(clipboard->Blocks.Cells());
+      if (top > clipboard->Palette.size()) {
+        broken += "a cell of the clipboard has the value " + std::to_string(top) + " with " +
                   std::to_string(clipboard->Palette.size()) + " colours\n";
       }
     }
