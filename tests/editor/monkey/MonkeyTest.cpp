@@ -499,7 +499,7 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
 
   /// Notes the screen, and the popup that has the input, for the coverage account.
   void Tally() {
-    if (!coverage || GetDevice().HasQuit()) return;
+    if (coverage.empty() || GetDevice().HasQuit()) return;
     reached.insert("screen\t" + GetGame().GetCurrentGameStateName());
     for (const auto& button : ReachableButtons(false)) reached.insert("offered\t" + Label(button));
     const Kelvane::UIElementPtr active = GetGame().GetUserInterface().ActiveInputUIElement;
@@ -576,7 +576,9 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   std::deque<std::string> actions;
   std::vector<std::string> tapped;
   std::set<std::string> reached;
-  const char* const coverage = std::getenv("OMBRIN_MONKEY_COVERAGE");
+  /// Where the coverage account goes; empty for none.
+  const std::string coverage =
+      std::getenv("OMBRIN_MONKEY_COVERAGE") ? std::getenv("OMBRIN_MONKEY_COVERAGE") : "";
   int step = 0;
   const bool trace = EnvironmentNumber("OMBRIN_MONKEY_TRACE", 0) != 0;
 };
@@ -616,7 +618,7 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing) {
   tapped.erase(std::unique(tapped.begin(), tapped.end()), tapped.end());
   std::cout << "Seed " << GetParam() << " (" << Options.StoreName << "): " << steps << " actions, "
             << restarts << " restarts, " << tapped.size() << " different buttons tapped\n";
-  if (coverage && *coverage) {
+  if (!coverage.empty()) {
     std::ofstream account(coverage, std::ios::app);
     for (const std::string& name : tapped) account << "button\t" << name << "\n";
     for (const std::string& entry : reached) account << entry << "\n";
