@@ -1,12 +1,16 @@
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +18,8 @@
 #include "editor/edit/Workspace.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/draw/KelUI.h"
+#include "engine/ui/buttons/ToolTouchButton.h"
+#include "engine/ui/states/UIGameState.h"
 #include "engine/util/Frame.h"
 #include "engine/util/Utf8.h"
 #include "host/KeyCode.h"
@@ -27,6 +33,7 @@
 //   OMBRIN_MONKEY_FIRST_SEED=<seed>   the first of them (default 1)
 //   OMBRIN_MONKEY_STEPS=<count>       actions per seed (default 300)
 //   OMBRIN_MONKEY_TRACE=1             prints every action as it is taken
+//   OMBRIN_MONKEY_COVERAGE=<file>     appends the screens, popups and buttons each seed reached
 // A failure names its seed and step and lists the last actions; run that one seed again with
 // OMBRIN_MONKEY_FIRST_SEED=<seed> OMBRIN_MONKEY_SEEDS=1 to replay it.
 
@@ -66,6 +73,14 @@ std::string Quote(const std::string& text) {
   return "\"" + shown + "\"";
 }
 
+/// The highest value of the cells, 0 for none. A plain loop that the compiler can vectorise: a
+/// model may have 256³ cells, and they are checked after every action.
+std::uint8_t Highest(std::span<const std::uint8_t> cells) {
+  std::uint8_t highest = 0;
+  for (const std::uint8_t value : cells) highest = std::max(highest, value);
+  return highest;
+}
+
 class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -77,6 +92,11 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     Options.Height = Pick<int>({720, 1280, 1080, 480});
     // The sample models give the file selectors something to open and insert.
     WithSamples = Chance(0.3);
+    // One seed in eight runs as each of the stores that have screens and dialogs of their own.
+    const char* const stores[] = {"GooglePlay", "GooglePlay", "GooglePlay", "GooglePlay",
+                                  "GooglePlay", "IOS",        "N3DS",       "WiiU"};
+    Options.StoreName = stores[GetParam() % 8];
+    Options.UpperScreen = Options.StoreName == "N3DS";
   }
 
   // Drawing
@@ -206,6 +226,15 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     return reachable;
   }
 
+  /// What names a button in the coverage account: its input name, else its tool text or caption.
+  std::string Label(const std::shared_ptr<Kelvane::TouchButton>& button) const {
+    if (!button->Name.empty()) return button->Name;
+    const auto* tool = dynamic_cast<const Kelvane::ToolTouchButton*>(button.get());
+    if (tool && !tool->ToolText.empty()) return Quote(tool->ToolText);
+    const std::vector<std::string> captions = GetTexts(button);
+    return captions.empty() ? "(unnamed)" : Quote(captions.front());
+  }
+
   void Note(std::string action) {
     actions.push_back(std::to_string(step) + ": " + std::move(action));
     if (actions.size() > kRememberedActions) actions.pop_front();
@@ -247,11 +276,72 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     const std::vector<std::string> captions = GetTexts(button);
     Note("tap button " + button->Name + (captions.empty() ? "" : " " + Quote(captions.front())) +
          " at " + Describe(point));
-    tapped.push_back(button->Name);
+    tapped.push_back(Label(button));
     if (Chance(0.1)) {
       Hold(point, Uniform(0.3f, 1.5f));
     } else {
       Tap(point);
+    }
+  }
+
+  /// Taps the buttons or menu entries of a route into a dialog that lies a few menus deep, for
+  /// as long as the next one is on the screen. Random taps seldom find their way so far. A step
+  /// that starts with '=' answers the open text prompt with the rest.
+  void FollowARoute() {
+    static const std::vector<std::vector<std::string>> routes = {
+        {"ShowDiskMenu", "Export/Import", "Import Png"},
+        {"ShowDiskMenu", "Export/Import", "Import Model (.omb or .vox)"},
+        {"ShowDiskMenu", "Export/Import", "Export .vox (MagicaVoxel)"},
+        {"ShowDiskMenu", "Export/Import", "Export .ply (Polygon File Format)"},
+        {"ShowDiskMenu", "Export Model to SD Card", "Export .omb (Ombrin)", "=model", "Continue",
+         "Continue"},
+        {"ShowDiskMenu", "Background Colors"},
+        {"ShowDiskMenu", "New Model", "Large (64x64x64)", "Continue", "ShowDiskMenu", "2x Model"},
+        {"ShowDiskMenu", "Save Model As", "SaveAs", "=model", "ShowDiskMenu", "Save Model As",
+         "SaveAs", "=model"},
+        {"ShowDiskMenu", "Save Model As", "NewFolder", "=folder", "NewFolder", "=folder"},
+        {"ShowDiskMenu", "Insert Model"},
+        {"ShowDiskMenu", "Save Clipboard"},
+        {"ShowDiskMenu", "Resize Model"},
+        {"ShowDiskMenu", "New Model", "Custom Size"},
+        {"ShowColorMenu", "Palette Options", "Load Palette"},
+        {"ShowColorMenu", "Palette Options", "Export Palette"},
+        {"ShowColorMenu", "Palette Options", "Delete Unused Colors"},
+        {"ShowColorMenu", "Set/Edit Material"},
+        {"ShowColorMenu", "Materials Help"},
+        {"ShowColorMenu", "New Color"},
+        {"ShowColorMenu", "Edit Color"},
+        {"MainMenu", "Help", "Control Overview"},
+        {"MainMenu", "Help", "About Rendering"},
+        {"MainMenu", "Help", "How to Resize a Model"},
+        {"MainMenu", "Help", "Performance Tips"},
+        {"MainMenu", "Help", "Sharing on Miiverse"},
+        {"MainMenu", "Options"},
+        {"DoRender", "ShareRender"},
+        {"DoRender", "ChangeResolution"},
+        {"DoRender", "ShowPresets"},
+        {"DoRender", "Help"},
+    };
+    // A route starts on a screen with no popup over it.
+    if (GetPopupCount() > 0) return TapAButton();
+    const std::vector<std::string>& route = Pick(routes);
+    const Kelvane::KelUI& ui = GetGame().GetUserInterface();
+    const Kelvane::UILayout screen(ui.OffsetX, ui.OffsetY, ui.Width, ui.Height);
+    for (const std::string& label : route) {
+      if (label.starts_with('=')) {
+        if (!IsPromptOpen()) return;
+        Note("on a route, answer the prompt " + Quote(label.substr(1)));
+        AnswerPrompt(label.substr(1));
+        continue;
+      }
+      const auto button = FindButton(label);
+      if (!button || button->ContentLayout.Width <= 0 || !screen.ContainsPoint(CenterOf(*button))) {
+        return;
+      }
+      Note("on a route, tap " + Quote(label));
+      tapped.push_back(Label(button));
+      Tap(CenterOf(*button));
+      if (GetDevice().HasQuit()) return;
     }
   }
 
@@ -288,7 +378,8 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   void Act() {
     if (IsPromptOpen() && Chance(0.8)) return AnswerOpenPrompt();
     const int choice = Between(0, 99);
-    if (choice < 38) return TapAButton();
+    if (choice < 33) return TapAButton();
+    if (choice < 38) return FollowARoute();
     if (choice < 40) return TapTwice();
     if (choice < 48) return TapAnywhere();
     if (choice < 58) {
@@ -388,6 +479,24 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     Wait(seconds);
   }
 
+  /// Notes the screen, and the popup that has the input, for the coverage account.
+  void Tally() {
+    if (coverage.empty() || GetDevice().HasQuit()) return;
+    reached.insert("screen\t" + GetGame().GetCurrentGameStateName());
+    for (const auto& button : ReachableButtons(false)) reached.insert("offered\t" + Label(button));
+    const Kelvane::UIElementPtr active = GetGame().GetUserInterface().ActiveInputUIElement;
+    const auto state =
+        std::dynamic_pointer_cast<Kelvane::UIGameState>(GetGame().GetCurrentGameState());
+    if (!active || (state && active == state->GetElement())) return;
+    const Kelvane::UIElement& shown = *active;
+    char* name = abi::__cxa_demangle(typeid(shown).name(), nullptr, nullptr, nullptr);
+    std::string popup = name ? name : typeid(shown).name();
+    std::free(name);
+    const std::vector<std::string> texts = GetTexts(active);
+    if (!texts.empty()) popup += " " + Quote(texts.front().substr(0, texts.front().find('\n')));
+    reached.insert("popup\t" + popup);
+  }
+
   // Checking
 
   /// Empty when all holds; else what does not.
@@ -405,17 +514,15 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
     if (colors < 1 || colors > 255) {
       broken += "the palette has " + std::to_string(colors) + " colours\n";
     }
-    const auto cells = model.Blocks.Cells();
-    const auto highest = std::max_element(cells.begin(), cells.end());
-    if (highest != cells.end() && *highest > colors) {
-      broken += "a cell has the value " + std::to_string(*highest) + " with " +
+    const std::uint8_t highest = Highest(model.Blocks.Cells());
+    if (highest > colors) {
+      broken += "a cell has the value " + std::to_string(highest) + " with " +
                 std::to_string(colors) + " colours\n";
     }
     if (const Quendra::BlockModel* clipboard = GetWorkspace().GetCopyModel()) {
-      const auto copied = clipboard->Blocks.Cells();
-      const auto top = std::max_element(copied.begin(), copied.end());
-      if (top != copied.end() && *top > clipboard->Palette.size()) {
-        broken += "a cell of the clipboard has the value " + std::to_string(*top) + " with " +
+      const std::uint8_t top = Highest(clipboard->Blocks.Cells());
+      if (top > clipboard->Palette.size()) {
+        broken += "a cell of the clipboard has the value " + std::to_string(top) + " with " +
                   std::to_string(clipboard->Palette.size()) + " colours\n";
       }
     }
@@ -450,6 +557,10 @@ class MonkeyTest : public EditorFixture, public testing::WithParamInterface<int>
   std::mt19937 random;
   std::deque<std::string> actions;
   std::vector<std::string> tapped;
+  std::set<std::string> reached;
+  /// Where the coverage account goes; empty for none.
+  const std::string coverage =
+      std::getenv("OMBRIN_MONKEY_COVERAGE") ? std::getenv("OMBRIN_MONKEY_COVERAGE") : "";
   int step = 0;
   const bool trace = EnvironmentNumber("OMBRIN_MONKEY_TRACE", 0) != 0;
 };
@@ -483,11 +594,17 @@ TEST_P(MonkeyTest, RandomInputBreaksNothing) {
     }
     const std::string broken = Broken();
     ASSERT_TRUE(broken.empty()) << broken << Replay();
+    Tally();
   }
   std::sort(tapped.begin(), tapped.end());
   tapped.erase(std::unique(tapped.begin(), tapped.end()), tapped.end());
-  std::cout << "Seed " << GetParam() << ": " << steps << " actions, " << restarts << " restarts, "
-            << tapped.size() << " different buttons tapped\n";
+  std::cout << "Seed " << GetParam() << " (" << Options.StoreName << "): " << steps << " actions, "
+            << restarts << " restarts, " << tapped.size() << " different buttons tapped\n";
+  if (!coverage.empty()) {
+    std::ofstream account(coverage, std::ios::app);
+    for (const std::string& name : tapped) account << "button\t" << name << "\n";
+    for (const std::string& entry : reached) account << entry << "\n";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::ValuesIn(Seeds()));
