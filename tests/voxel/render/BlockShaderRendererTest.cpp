@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "host/Graphics.h"
@@ -70,10 +72,11 @@ class ShaderRendering : public Testing::GameFixture {
     StartGame();
   }
 
-  void Prepare(BlockShaderRenderer& renderer, const BlockScene& scene) {
+  void Prepare(BlockShaderRenderer& renderer, const BlockScene& scene, int width = kWidth,
+               int height = kHeight) {
     renderer.SetScene(&scene);
-    renderer.RenderWidth = kWidth;
-    renderer.RenderHeight = kHeight;
+    renderer.RenderWidth = width;
+    renderer.RenderHeight = height;
     renderer.Random.SetSeed(Testing::RenderSeed);
   }
 
@@ -93,13 +96,15 @@ class ShaderRendering : public Testing::GameFixture {
 
   /// The finished picture, from the top left.
   static RenderImage Read(const BlockShaderRenderer& renderer) {
-    Texture copy(kWidth, kHeight, TextureFormat::RgbaFloat);
+    const int width = renderer.RenderWidth;
+    const int height = renderer.RenderHeight;
+    Texture copy(width, height, TextureFormat::RgbaFloat);
     renderer.CopyRenderToTexture(copy);
     const std::vector<Kelvane::Host::Color32> pixels = copy.GetPixels();
-    RenderImage image = RenderImage::Blank(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const auto& p = pixels[x + kWidth * (kHeight - 1 - y)];
+    RenderImage image = RenderImage::Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto& p = pixels[x + width * (height - 1 - y)];
         image.At(x, y) = KelColor::FromNativeColor(p);
       }
     }
@@ -251,6 +256,66 @@ TEST_F(ShaderRendering, MatchesTheCpuRenderer) {
     const auto lit = std::ranges::count_if(gpu.Pixels, [](KelColor p) { return p.R > 100; });
     EXPECT_GT(lit, kWidth * kHeight / 20);
   }
+}
+
+/// The largest mean difference over the tiles of two pictures: a mean over the whole picture
+/// hides a fault that shows in one part of it.
+double WorstTileDifference(const RenderImage& a, const RenderImage& b, int tile) {
+  double worst = 0;
+  for (int top = 0; top + tile <= a.Height; top += tile) {
+    for (int left = 0; left + tile <= a.Width; left += tile) {
+      int sum = 0;
+      for (int y = top; y < top + tile; ++y) {
+        for (int x = left; x < left + tile; ++x) {
+          const KelColor p = a.At(x, y);
+          const KelColor q = b.At(x, y);
+          sum += std::max({std::abs(p.R - q.R), std::abs(p.G - q.G), std::abs(p.B - q.B)});
+        }
+      }
+      worst = std::max(worst, sum / double(tile * tile));
+    }
+  }
+  return worst;
+}
+
+/// Big blocks on a slab, lit from low at the side, drawn large enough that a ray aimed a fraction
+/// of a pixel off moves every edge: each part of the picture agrees with the CPU renderer's.
+TEST_F(ShaderRendering, AgreesWithTheCpuRendererInEveryPartOfThePicture) {
+  BlockModel model(24, 12, 24);
+  model.Palette = {KelColor(200, 200, 200), KelColor(200, 120, 80)};
+  model.PaletteMaterials = {0, 0};
+  const auto fill = [&](Cell low, Cell high, std::uint8_t value) {
+    for (int x = low.X; x < high.X; ++x) {
+      for (int y = low.Y; y < high.Y; ++y) {
+        for (int z = low.Z; z < high.Z; ++z) model.Blocks[{x, y, z}] = value;
+      }
+    }
+  };
+  fill({0, 0, 0}, {24, 1, 24}, 1);
+  fill({3, 1, 3}, {11, 10, 11}, 2);
+  fill({13, 1, 12}, {20, 6, 20}, 2);
+  BlockScene scene = Testing::MakeFramedScene(std::move(model));
+  scene.Sun.SetRotation(1.2f, 0.12f);
+  scene.RenderSettings.RenderAA = 4;
+  scene.RenderSettings.RenderCastAA = 4;
+
+  constexpr int kLargeWidth = 240;
+  constexpr int kLargeHeight = 150;
+  BlockShaderRenderer renderer;
+  Prepare(renderer, scene, kLargeWidth, kLargeHeight);
+  renderer.StartRender();
+  DrawAll(renderer);
+  const RenderImage gpu = Read(renderer);
+  const RenderImage cpu = Testing::Render(scene, kLargeWidth, kLargeHeight);
+  Save(gpu, "ShaderRenderSideLit");
+  Save(cpu, "CpuRenderSideLit");
+
+  const double worst = WorstTileDifference(gpu, cpu, 8);
+  RecordProperty("WorstTile", std::to_string(worst));
+  EXPECT_LT(worst, 2);
+  EXPECT_LT(Testing::MeanDifference(gpu, cpu), 0.5);
+  const auto lit = std::ranges::count_if(gpu.Pixels, [](KelColor p) { return p.R > 100; });
+  EXPECT_GT(lit, kLargeWidth * kLargeHeight / 10);
 }
 
 /// A sample model of the app's own, with its own view and light, at a modest quality.

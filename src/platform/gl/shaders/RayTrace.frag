@@ -325,6 +325,23 @@ vec4 Trace(vec3 position, vec3 direction) {
   return vec4(ToBytes(albedo * (light + ambient) * 255.0), 1);
 }
 
+// The camera ray at (u, v) of the image, from the rays through its four corners. Their start
+// points lie on the near plane and move linearly across the image; so do their directions once
+// scaled to reach one unit along the camera's axis, but unit directions do not: mixing those
+// bends the rays of the inner pixels by part of a pixel, differently for each sample's offset.
+void CameraRay(vec2 uv, out vec3 position, out vec3 direction) {
+  vec3 axis = normalize(cross(ScreenUpperRightPosition - ScreenUpperLeftPosition,
+                              ScreenLowerLeftPosition - ScreenUpperLeftPosition));
+  vec3 upperLeft = ScreenUpperLeftDirection / abs(dot(ScreenUpperLeftDirection, axis));
+  vec3 upperRight = ScreenUpperRightDirection / abs(dot(ScreenUpperRightDirection, axis));
+  vec3 lowerLeft = ScreenLowerLeftDirection / abs(dot(ScreenLowerLeftDirection, axis));
+  vec3 lowerRight = ScreenLowerRightDirection / abs(dot(ScreenLowerRightDirection, axis));
+  position = mix(mix(ScreenUpperLeftPosition, ScreenUpperRightPosition, uv.x),
+                 mix(ScreenLowerLeftPosition, ScreenLowerRightPosition, uv.x), uv.y);
+  direction =
+      normalize(mix(mix(upperLeft, upperRight, uv.x), mix(lowerLeft, lowerRight, uv.x), uv.y));
+}
+
 void main() {
   boxMin = ivec3(MinX, MinY, MinZ);
   boxMax = ivec3(MaxX, MaxY, MaxZ);
@@ -334,10 +351,9 @@ void main() {
   ivec2 target = ivec2(gl_FragCoord.xy);
   float u = float(target.x) / float(size.x);
   float v = float(size.y - 1 - target.y) / float(size.y);
-  vec3 position = mix(mix(ScreenUpperLeftPosition, ScreenUpperRightPosition, u),
-                      mix(ScreenLowerLeftPosition, ScreenLowerRightPosition, u), v);
-  vec3 direction = normalize(mix(mix(ScreenUpperLeftDirection, ScreenUpperRightDirection, u),
-                                 mix(ScreenLowerLeftDirection, ScreenLowerRightDirection, u), v));
+  vec3 position;
+  vec3 direction;
+  CameraRay(vec2(u, v), position, direction);
   vec4 sample_ = Trace(position, direction);
 
   // The render keeps the mean colour of the covered part of each pixel, and the mean coverage.
