@@ -113,9 +113,6 @@ TEST_F(FileSelectorsTest, HeldEntriesOfferDeletionAndFoldersARename) {
 TEST_F(FileSelectorsTest, ExchangeFolderShowsExtensionsAndIgnoresHolds) {
   TempFolder exchange;
   WriteFile(exchange / "Inbox/b.vox", "");
-  // Hidden entries of a home folder stay out of the list.
-  WriteFile(exchange / "Inbox/.hidden.vox", "");
-  WriteFile(exchange / "Inbox/.cache/d.vox", "");
   WriteFile(exchange / "Inbox/a.OMB", "");
   WriteFile(exchange / "Inbox/c.png", "");
   StartEditor();

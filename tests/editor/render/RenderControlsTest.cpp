@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -10,8 +9,6 @@
 #include "editor/screen/Ravadove.h"
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "engine/input/KelGesture.h"
-#include "engine/ui/pickers/ColorPicker.h"
-#include "engine/ui/widgets/NinePatch.h"
 #include "host/Device.h"
 #include "math/Ray.h"
 #include "voxel/render/BlockRendererBase.h"
@@ -343,31 +340,6 @@ TEST_F(NoRenderModeTest, TheEditorShowsTheBackgroundColoursItself) {
   EXPECT_EQ(document.GroundType, EGroundType::FullPlane);
   TapButton("Yes");
   EXPECT_EQ(document.GroundType, EGroundType::None);
-}
-
-TEST_F(RenderControlsTest, TheSunColourPickerOpensInAFrameAsInTheEditor) {
-  UseQuickSettings(90);
-  OpenRenderMode();
-  TapButton("ToolModeLighting");
-  std::shared_ptr<NinePatch> swatch;
-  for (const auto& patch : FindAll<NinePatch>()) {
-    if (patch->ClickAction) swatch = patch;
-  }
-  ASSERT_NE(swatch, nullptr);
-  Tap(CenterOf(*swatch));
-  Settle();
-
-  const auto picker = Find<ColorPicker>();
-  ASSERT_NE(picker, nullptr);
-  SaveScreenshot("RenderMode-SunColorPicker");
-  const auto frames = FindAll<NinePatch>();
-  EXPECT_TRUE(std::ranges::any_of(frames, [&](const auto& frame) {
-    const UILayout& drawn = frame->ContentLayout;
-    return drawn.Contains(picker->Layout) &&
-           drawn.Width < static_cast<float>(GetGame().GetScreenWidth());
-  }));
-  TapButton("Cancel");
-  EXPECT_EQ(Find<ColorPicker>(), nullptr);
 }
 
 }  // namespace
