@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "editor/context/EditorContext.h"
 #include "engine/draw/UIElement.h"
@@ -23,10 +24,14 @@ class EditTool {
 
   /// The panel to show in this frame.
   virtual UIElementPtr GetToolUI() const { return toolUI; }
+  void SetToolUI(UIElementPtr value) { toolUI = std::move(value); }
 
-  /// The images of the cursor pad's two do-it buttons. An empty name hides the button.
-  virtual std::string GetDoitImageName() const { return {}; }
-  virtual std::string GetDoit2ImageName() const { return {}; }
+  /// The images of the cursor pad's two do-it buttons. An empty name hides the button. A tool
+  /// whose images follow its state overrides the getter, and what was set is then not shown.
+  virtual std::string GetDoitImageName() const { return doitImageName; }
+  virtual void SetDoitImageName(std::string value) { doitImageName = std::move(value); }
+  virtual std::string GetDoit2ImageName() const { return doit2ImageName; }
+  virtual void SetDoit2ImageName(std::string value) { doit2ImageName = std::move(value); }
 
   /// Forgets whatever was under way, for a new model.
   virtual void Reset() {}
@@ -49,6 +54,8 @@ class EditTool {
   const std::shared_ptr<HelpDisplay> help;
 
  private:
+  std::string doitImageName;
+  std::string doit2ImageName;
   std::shared_ptr<HelpDisplay> currentHelp;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/screen/Ravadove.h"
+#include "editor/tools/DrawTool.h"
 #include "engine/ui/buttons/TouchButton.h"
 #include "engine/ui/pickers/PaletteInterface.h"
 #include "support/editor/EditorFixture.h"
@@ -53,6 +54,22 @@ TEST_F(CursorPadTest, TheSecondDoItButtonShowsOnlyWhileSelecting) {
   EXPECT_FALSE(HasButton("ToolMainAction2"));
   // Changing the tool has closed the selection.
   EXPECT_FALSE(GetWorkspace().Selecting);
+}
+
+TEST_F(CursorPadTest, AToolsSetDoItImagesShowUnlessItsStateChoosesThem) {
+  Carvex::DrawTool& tool = *Carvex::DrawTool::Instance;
+  ASSERT_EQ(&GetEditor().GetCurrentEditTool(), &tool);
+  tool.SetDoit2ImageName("SelectionSwitchCorner");
+  tool.SetDoitImageName("Paste");
+  Settle();
+  ASSERT_TRUE(HasButton("ToolMainAction2"));
+  EXPECT_EQ(GetButton("ToolMainAction2"), GetButton("SelectionSwitchCorner"));
+  // The first follows the draw mode.
+  EXPECT_EQ(GetButton("ToolMainAction"), GetButton("DrawModeAdd"));
+
+  tool.SetDoit2ImageName("");
+  Settle();
+  EXPECT_FALSE(HasButton("ToolMainAction2"));
 }
 
 TEST_F(CursorPadTest, TheEyedropperTakesTheTouchedColourOnce) {
