@@ -139,6 +139,23 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void ExportModelFBX() { Files.ExportModel(EExportFormat::Fbx); }
   void ExportModelPLY() { Files.ExportModel(EExportFormat::Ply); }
   void ExportModelOBJ() { Files.ExportModel(EExportFormat::Obj); }
+  /// Write to a path, the .omb in the app's storage and the others in the exchange folder, without
+  /// sharing; false when the write failed.
+  bool ExportModelOmb(const std::string& path) {
+    return Files.ExportModel(EExportFormat::Omb, path);
+  }
+  bool ExportModelVox(const std::string& path) {
+    return Files.ExportModel(EExportFormat::Vox, path);
+  }
+  bool ExportModelFBX(const std::string& path) {
+    return Files.ExportModel(EExportFormat::Fbx, path);
+  }
+  bool ExportModelPLY(const std::string& path) {
+    return Files.ExportModel(EExportFormat::Ply, path);
+  }
+  bool ExportModelOBJ(const std::string& path) {
+    return Files.ExportModel(EExportFormat::Obj, path);
+  }
   /// The rest of the file operations.
   FileCommands Files{*this};
 

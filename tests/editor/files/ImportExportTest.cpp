@@ -109,8 +109,11 @@ TEST_F(ImportExportTest, MeshExportsAfterEditsMatchAFreshMesh) {
   Choose({"ShowDiskMenu", "Export/Import", "Export .ply (Polygon File Format)"});
   const std::string small = ReadFile(DataPath("Export.ply"));
   EXPECT_LT(small.size(), large);
-  ASSERT_TRUE(GetEditor().Files.ExportModel(EExportFormat::Ply, "copy"));
+  const int shares = CountShares();
+  ASSERT_TRUE(GetEditor().ExportModelPLY("copy"));
   EXPECT_EQ(small, ReadFile(exchange / "copy.ply"));
+  // Written to a path, an export is not shared.
+  EXPECT_EQ(CountShares(), shares);
 }
 
 TEST_F(ImportExportTest, AFailedExportIsShownAndSharesNothing) {
