@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/screen/EditorSettings.h"
+#include "editor/screen/MenuItems.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "engine/ui/pickers/PaletteInterface.h"
@@ -36,6 +37,19 @@ TEST_F(EditorScreenTest, ANewModelPutsTheCursorAndCameraOnItsFloor) {
   Settle();
   EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{0, 0, 0}));
   EXPECT_EQ(GetEditor().GetCamera()->DesiredDistance, 2);
+}
+
+TEST_F(EditorScreenTest, AHelpPageOpensOnTheEditorScreenAndCloses) {
+  Settle();
+  const int before = GetPopupCount();
+  Carvex::HelpMenuItem::ShowHelp("Carving is done with the pad.");
+  Settle();
+  EXPECT_EQ(GetPopupCount(), before + 1);
+  EXPECT_TRUE(ShowsText("Carving is done with the pad."));
+  TapText("Continue");
+  Settle();
+  EXPECT_EQ(GetPopupCount(), before);
+  EXPECT_FALSE(ShowsText("Carving is done with the pad."));
 }
 
 TEST_F(EditorScreenTest, ShiftSwapsTheCameraMode) {
