@@ -52,6 +52,23 @@ TEST_F(EditorScreenTest, AHelpPageOpensOnTheEditorScreenAndCloses) {
   EXPECT_FALSE(ShowsText("Carving is done with the pad."));
 }
 
+TEST_F(EditorScreenTest, TheMainMenuPagesOpenFromTheEditor) {
+  Settle();
+  const int before = GetPopupCount();
+  GetEditor().ShowHelp();
+  Settle();
+  EXPECT_TRUE(ShowsText("Control Overview"));
+  GetEditor().ShowCredits();
+  Settle();
+  EXPECT_TRUE(ShowsText("Font:"));
+  GetEditor().ShowAbout();
+  Settle();
+  EXPECT_TRUE(ShowsText("Ombrin v2.01"));
+  GetEditor().ShowAboutModels();
+  Settle();
+  EXPECT_EQ(GetPopupCount(), before + 4);
+}
+
 TEST_F(EditorScreenTest, ShiftSwapsTheCameraMode) {
   EXPECT_EQ(GetEditor().GetCameraMode(), Carvex::ECameraMode::Rotate);
   GetDevice().KeyDown(KeyCode::LeftShift);
