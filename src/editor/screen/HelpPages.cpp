@@ -75,7 +75,7 @@ UIElementPtr MakeButtonsOverview() {
   add("Minimize/Maximize User Interface.", {"MinimizeUI"});
   add("Open Main Menu.", {"MainMenu"});
   add("Undo/Redo draw operations.", {"Undo", "Redo"});
-  if (EditorSettings::NeedsCameraModeButtons()) {
+  if (!KelGame::InputManager->HasRightStick()) {
     add("Set camera mode (rotate vs move).", {"CameraRotate", "CameraMove"});
   }
   if (IsStore(EAppStore::N3DS))

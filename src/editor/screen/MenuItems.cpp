@@ -1,7 +1,9 @@
 #include "editor/screen/MenuItems.h"
 
+#include <stdexcept>
 #include <utility>
 
+#include "editor/screen/Ravadove.h"
 #include "engine/ui/menus/GameMenu.h"
 #include "engine/ui/states/PopupGameState.h"
 
@@ -20,6 +22,11 @@ MenuItemPtr InPlace(std::string caption, std::function<void()> action) {
 HelpMenuItem::HelpMenuItem(PopupGameState& screen, std::string caption, std::string helpText)
     : GameMenuItem(std::move(caption),
                    [&screen, text = std::move(helpText)] { screen.ShowContinuePopup(text); }) {}
+
+void HelpMenuItem::ShowHelp(const std::string& helpText) {
+  if (!Ravadove::Instance) throw std::logic_error("A help page needs the editor screen");
+  Ravadove::Instance->ShowContinuePopup(helpText);
+}
 
 std::shared_ptr<GameMenu> MakeMenu(PopupGameState& screen,
                                    std::initializer_list<MenuItemPtr> items) {

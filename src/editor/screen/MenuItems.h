@@ -31,6 +31,9 @@ inline MenuItemPtr OnlyIf(bool condition, MenuItemPtr item) {
 class HelpMenuItem : public GameMenuItem {
  public:
   HelpMenuItem(PopupGameState& screen, std::string caption, std::string helpText);
+
+  /// Shows `helpText` in a continue popup of the editor screen, which must exist.
+  static void ShowHelp(const std::string& helpText);
 };
 
 /// A menu to be shown as a popup of `screen`. Null items are left out.

@@ -113,6 +113,13 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   /// Asked before a model of these sides is made. Any size up to the limit will do.
   void CheckModelBounds(Cell /*size*/) {}
 
+  // Pages of the main menu
+
+  void ShowHelp() { mainMenu.ShowHelp(); }
+  void ShowAbout() { mainMenu.ShowAbout(); }
+  void ShowAboutModels() { mainMenu.ShowAboutModels(); }
+  void ShowCredits() { mainMenu.ShowCredits(); }
+
   // Models made from rules, for trying the editor out.
 
   void CreateCircleModel() { Carvex::CreateCircleModel(*this); }

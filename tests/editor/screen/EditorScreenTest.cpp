@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/screen/EditorSettings.h"
+#include "editor/screen/MenuItems.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "engine/ui/pickers/PaletteInterface.h"
@@ -36,6 +37,36 @@ TEST_F(EditorScreenTest, ANewModelPutsTheCursorAndCameraOnItsFloor) {
   Settle();
   EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{0, 0, 0}));
   EXPECT_EQ(GetEditor().GetCamera()->DesiredDistance, 2);
+}
+
+TEST_F(EditorScreenTest, AHelpPageOpensOnTheEditorScreenAndCloses) {
+  Settle();
+  const int before = GetPopupCount();
+  Carvex::HelpMenuItem::ShowHelp("Carving is done with the pad.");
+  Settle();
+  EXPECT_EQ(GetPopupCount(), before + 1);
+  EXPECT_TRUE(ShowsText("Carving is done with the pad."));
+  TapText("Continue");
+  Settle();
+  EXPECT_EQ(GetPopupCount(), before);
+  EXPECT_FALSE(ShowsText("Carving is done with the pad."));
+}
+
+TEST_F(EditorScreenTest, TheMainMenuPagesOpenFromTheEditor) {
+  Settle();
+  const int before = GetPopupCount();
+  GetEditor().ShowHelp();
+  Settle();
+  EXPECT_TRUE(ShowsText("Control Overview"));
+  GetEditor().ShowCredits();
+  Settle();
+  EXPECT_TRUE(ShowsText("Font:"));
+  GetEditor().ShowAbout();
+  Settle();
+  EXPECT_TRUE(ShowsText("Ombrin v2.01"));
+  GetEditor().ShowAboutModels();
+  Settle();
+  EXPECT_EQ(GetPopupCount(), before + 4);
 }
 
 TEST_F(EditorScreenTest, ShiftSwapsTheCameraMode) {
@@ -94,6 +125,19 @@ TEST_F(EditorScreenTest, SwappingLeftAndRightMovesThePalette) {
   EXPECT_GT(paletteX(), half);
   EXPECT_LT(mainMenuX(), half);
   GetEditor().SetSwapUILeftToRight(false);
+}
+
+// The page of buttons explains the camera-mode pair on any device without a right stick, also where
+// a mouse has taken the pair off the screen.
+class DesktopWelcomeTest : public EditorFixture {};
+
+TEST_F(DesktopWelcomeTest, TheButtonsPageExplainsTheCameraModesWithoutARightStick) {
+  Options.Touch = false;
+  Launch();
+  ASSERT_TRUE(ShowsText("Welcome to Ombrin!"));
+  PressAction("ContinueOrBack");
+  EXPECT_TRUE(ShowsText("Set camera mode (rotate vs move)."));
+  EXPECT_FALSE(HasButton("CameraMove"));
 }
 
 }  // namespace
