@@ -75,7 +75,7 @@ UIElementPtr MakeButtonsOverview() {
   add("Minimize/Maximize User Interface.", {"MinimizeUI"});
   add("Open Main Menu.", {"MainMenu"});
   add("Undo/Redo draw operations.", {"Undo", "Redo"});
-  if (!KelGame::InputManager->HasRightStick()) {
+  if (EditorSettings::NeedsCameraModeButtons()) {
     add("Set camera mode (rotate vs move).", {"CameraRotate", "CameraMove"});
   }
   if (IsStore(EAppStore::N3DS))

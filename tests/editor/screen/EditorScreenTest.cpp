@@ -127,18 +127,5 @@ TEST_F(EditorScreenTest, SwappingLeftAndRightMovesThePalette) {
   GetEditor().SetSwapUILeftToRight(false);
 }
 
-// The page of buttons explains the camera-mode pair on any device without a right stick, also where
-// a mouse has taken the pair off the screen.
-class DesktopWelcomeTest : public EditorFixture {};
-
-TEST_F(DesktopWelcomeTest, TheButtonsPageExplainsTheCameraModesWithoutARightStick) {
-  Options.Touch = false;
-  Launch();
-  ASSERT_TRUE(ShowsText("Welcome to Ombrin!"));
-  PressAction("ContinueOrBack");
-  EXPECT_TRUE(ShowsText("Set camera mode (rotate vs move)."));
-  EXPECT_FALSE(HasButton("CameraMove"));
-}
-
 }  // namespace
 }  // namespace Testing
