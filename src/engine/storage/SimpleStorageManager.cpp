@@ -53,6 +53,19 @@ std::vector<fs::path> GetEntries(const std::string& folder) {
   return entries;
 }
 
+/// The folders of `folder` that do not exist yet, the deepest first.
+std::vector<fs::path> GetMissingFolders(const std::string& folder) {
+  std::vector<fs::path> missing;
+  std::error_code ignored;
+  fs::path path = fs::absolute(folder, ignored).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  for (; path.has_relative_path() && !fs::exists(fs::symlink_status(path, ignored));
+       path = path.parent_path()) {
+    missing.push_back(path);
+  }
+  return missing;
+}
+
 bool IsAllowedInFilename(char32_t c) {
   if (AppStore::StoreType != EAppStore::WiiU) return c != U'\0' && c != U'/';
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
@@ -100,9 +113,15 @@ bool SimpleStorageManager::IsLink(std::string_view path) {
 void SimpleStorageManager::CreateDirectory(std::string_view path) {
   const std::string folder = Resolve(path, true);
   SaveNumericFileMap();
+  const std::vector<fs::path> missing = GetMissingFolders(folder);
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) Fail("create the folder", folder, error.value());
+  // A new folder's name lives in its parent, which a power cut could otherwise undo.
+  for (const fs::path& made : missing) {
+    if (const int code = FileStream::SyncFolder(made.parent_path()); code != 0)
+      Fail("create the folder", folder, code);
+  }
 }
 
 void SimpleStorageManager::DeleteDirectory(std::string_view path) {
