@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -125,6 +127,17 @@ bool FileStream::IsTemporaryName(std::string_view fileName) {
   return fileName.starts_with(kTemporaryPrefix) &&
          fileName.find_first_not_of("0123456789-", kTemporaryPrefix.size()) ==
              std::string_view::npos;
+}
+
+bool FileStream::MayBeInUse(std::string_view temporaryName) {
+  if (!IsTemporaryName(temporaryName)) return true;
+  const std::string_view rest = temporaryName.substr(kTemporaryPrefix.size());
+  pid_t owner = 0;
+  const char* const last = rest.data() + rest.size();
+  const auto [end, problem] = std::from_chars(rest.data(), last, owner);
+  if (problem != std::errc() || end == last || *end != '-' || owner <= 0) return true;
+  // Only a process that does not exist answers ESRCH; one of another user answers EPERM.
+  return kill(owner, 0) == 0 || errno != ESRCH;
 }
 
 int FileStream::SyncFolder(const std::string& folder) noexcept {
