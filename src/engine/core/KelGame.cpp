@@ -88,7 +88,9 @@ void KelGame::Initialize() {
 }
 
 void KelGame::InitializeStorageManager() {
-  StorageManager = std::make_shared<Kelvane::StorageManager>();
+  const auto storage = std::make_shared<Kelvane::StorageManager>();
+  storage->RemoveUnfinishedSaves();
+  StorageManager = storage;
 }
 
 void KelGame::LoadContent() {

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -113,15 +115,39 @@ void FileStream::Close() {
   const bool replaces = !temporaryPath.empty();
   if (replaces && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) Fail("write", errno);
   if (std::fclose(std::exchange(file, nullptr)) != 0) Fail("write", errno);
-  if (replaces && std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0)
-    Fail("replace", errno);
+  if (!replaces) return;
+  if (std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) Fail("replace", errno);
   temporaryPath.clear();
+  // And the new name must be on the disk too, or the old file could come back.
+  if (const int code = SyncFolder(std::filesystem::path(targetPath).parent_path()); code != 0)
+    Fail("write", code);
 }
 
 bool FileStream::IsTemporaryName(std::string_view fileName) {
   return fileName.starts_with(kTemporaryPrefix) &&
          fileName.find_first_not_of("0123456789-", kTemporaryPrefix.size()) ==
              std::string_view::npos;
+}
+
+bool FileStream::MayBeInUse(std::string_view temporaryName) {
+  if (!IsTemporaryName(temporaryName)) return true;
+  const std::string_view rest = temporaryName.substr(kTemporaryPrefix.size());
+  pid_t owner = 0;
+  const char* const last = rest.data() + rest.size();
+  const auto [end, problem] = std::from_chars(rest.data(), last, owner);
+  if (problem != std::errc() || end == last || *end != '-' || owner <= 0) return true;
+  // Only a process that does not exist answers ESRCH; one of another user answers EPERM.
+  return kill(owner, 0) == 0 || errno != ESRCH;
+}
+
+int FileStream::SyncFolder(const std::string& folder) noexcept {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int result = FolderSyncCall ? FolderSyncCall(descriptor) : fsync(descriptor);
+  const int code = errno;
+  close(descriptor);
+  // A file system that cannot sync a folder (EINVAL) keeps no names to lose by it.
+  return result == 0 || code == EINVAL ? 0 : code;
 }
 
 /// The C library demands a seek between reading and writing.

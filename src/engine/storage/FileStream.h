@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "engine/storage/Stream.h"
 
@@ -31,6 +32,17 @@ class FileStream final : public Stream {
 
   /// Whether this is the name of an unfinished replacement, which a crash can leave behind.
   static bool IsTemporaryName(std::string_view fileName);
+
+  /// Whether the process that began that replacement may still be writing it. A name that does not
+  /// say which process, and a process id that is in use again, count as in use.
+  static bool MayBeInUse(std::string_view temporaryName);
+
+  /// Puts the names in `folder` on the disk, so that a file made or renamed there survives a power
+  /// cut. Returns 0, or the errno of the failure.
+  static int SyncFolder(const std::string& folder) noexcept;
+
+  /// Stands in for fsync(2) of a folder's descriptor in `SyncFolder` while set; returns the same.
+  static inline std::function<int(int descriptor)> FolderSyncCall;
 
  private:
   void WriteBytes(std::span<const std::uint8_t> bytes) override;

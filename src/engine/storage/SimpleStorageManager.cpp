@@ -53,6 +53,38 @@ std::vector<fs::path> GetEntries(const std::string& folder) {
   return entries;
 }
 
+/// The folders of `folder` that do not exist yet, the deepest first.
+std::vector<fs::path> GetMissingFolders(const std::string& folder) {
+  std::vector<fs::path> missing;
+  std::error_code ignored;
+  fs::path path = fs::absolute(folder, ignored).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  for (; path.has_relative_path() && !fs::exists(fs::symlink_status(path, ignored));
+       path = path.parent_path()) {
+    missing.push_back(path);
+  }
+  return missing;
+}
+
+/// Deletes the leftovers in one folder and adds the folders inside it to `pending`.
+int RemoveUnfinishedSavesIn(const fs::path& folder, std::vector<fs::path>& pending) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    const fs::file_type type = entry->symlink_status(ignored).type();
+    const std::string name = entry->path().filename();
+    if (type == fs::file_type::directory) {
+      pending.push_back(entry->path());
+    } else if (type == fs::file_type::regular && !FileStream::MayBeInUse(name) &&
+               unlink(entry->path().c_str()) == 0) {
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 bool IsAllowedInFilename(char32_t c) {
   if (AppStore::StoreType != EAppStore::WiiU) return c != U'\0' && c != U'/';
   return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
@@ -100,9 +132,15 @@ bool SimpleStorageManager::IsLink(std::string_view path) {
 void SimpleStorageManager::CreateDirectory(std::string_view path) {
   const std::string folder = Resolve(path, true);
   SaveNumericFileMap();
+  const std::vector<fs::path> missing = GetMissingFolders(folder);
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) Fail("create the folder", folder, error.value());
+  // A new folder's name lives in its parent, which a power cut could otherwise undo.
+  for (const fs::path& made : missing) {
+    if (const int code = FileStream::SyncFolder(made.parent_path()); code != 0)
+      Fail("create the folder", folder, code);
+  }
 }
 
 void SimpleStorageManager::DeleteDirectory(std::string_view path) {
@@ -190,6 +228,17 @@ void SimpleStorageManager::SaveNumericFileMap(std::string_view outputPath) {
   const auto file = OpenSaveFile(outputPath, false, true, false);
   file->Write(table.GetBytes());
   file->Close();
+}
+
+int SimpleStorageManager::RemoveUnfinishedSaves() {
+  int removed = 0;
+  std::vector<fs::path> pending{baseDataPath};
+  while (!pending.empty()) {
+    const fs::path folder = std::move(pending.back());
+    pending.pop_back();
+    removed += RemoveUnfinishedSavesIn(folder, pending);
+  }
+  return removed;
 }
 
 std::string SimpleStorageManager::Resolve(std::string_view path, bool addNewFile) {

@@ -51,6 +51,12 @@ class SimpleStorageManager : public IStorageManager {
   /// Writes the table now.
   void SaveNumericFileMap(std::string_view outputPath);
 
+  /// Deletes what saves that were killed halfway left in the base folder and every folder below it,
+  /// but nothing that a live process may still be writing. Links are not followed and folders that
+  /// cannot be read are passed over: the leftovers are hidden anyway, and only take up room.
+  /// Returns how many went.
+  int RemoveUnfinishedSaves();
+
  private:
   /// The place in the file system of a path, with its names replaced by their numbers.
   std::string Resolve(std::string_view path, bool addNewFile);

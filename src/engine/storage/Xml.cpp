@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/util/KelUtil.h"
 #include "engine/util/Text.h"
@@ -32,6 +33,29 @@ pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view text,
     throw XmlError(fmt::format("The root element is not {}", rootName));
   }
   return root;
+}
+
+/// The characters that XML 1.0 allows in a document, even as a character reference.
+bool IsXmlCharacter(char32_t c) {
+  if (c < 0x20) return c == U'\t' || c == U'\n' || c == U'\r';
+  return c < 0xD800 || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+/// Other readers refuse a document with a character that XML forbids, so that becomes
+/// `Replacement`, as a byte that is not UTF-8 does. Our reader still takes the references that
+/// older files hold.
+std::string ToXmlText(std::string_view text) {
+  // Texts are mostly long base64 runs; they need no decoding.
+  const bool hasControl = std::ranges::any_of(text, [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 && !IsXmlCharacter(static_cast<char32_t>(c));
+  });
+  const bool hasNonCharacter = text.find("\xEF\xBF\xBE") != std::string_view::npos ||
+                               text.find("\xEF\xBF\xBF") != std::string_view::npos;
+  if (!hasControl && !hasNonCharacter && Utf8::IsValid(text)) return std::string(text);
+
+  std::u32string characters = Utf8::Decode(text);
+  std::ranges::replace_if(characters, std::not_fn(IsXmlCharacter), Utf8::Replacement);
+  return Utf8::Encode(characters);
 }
 
 }  // namespace
@@ -80,10 +104,8 @@ XmlWriter XmlWriter::AddChild(const char* name) const {
 
 void XmlWriter::SetText(std::string_view text) const {
   if (text.empty()) return;
-  // A name may come from a file system or a foreign file, and need not be UTF-8.
-  const std::string valid =
-      Utf8::IsValid(text) ? std::string(text) : Utf8::Encode(Utf8::Decode(text));
-  if (!pugi::xml_node(element).text().set(valid.c_str())) throw std::bad_alloc();
+  // A name may come from a file system or a foreign file, and need be neither UTF-8 nor XML.
+  if (!pugi::xml_node(element).text().set(ToXmlText(text).c_str())) throw std::bad_alloc();
 }
 
 void Xml::ReadDocument(std::string_view text, std::string_view sourceName, const char* rootName,

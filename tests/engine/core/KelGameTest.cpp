@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/core/KelGame2D.h"
@@ -140,6 +142,17 @@ TEST_F(KelGameTest, SaveDataLandsInTheDataFolder) {
   EXPECT_EQ(game.ReadSaveData<Palette>("Colors"), palette);
   game.DeleteSaveFile("Colors");
   EXPECT_FALSE(game.SaveFileExists("Colors"));
+}
+
+TEST_F(KelGameTest, StartingRemovesWhatKilledSavesLeftButNotWhatIsBeingWritten) {
+  // Linux gives out process ids below 2^22 only.
+  const auto dead = DataFolder / "Models/Scenes/.unfinished-save-4194304-0";
+  const auto live = DataFolder / ("Models/.unfinished-save-" + std::to_string(getpid()) + "-0");
+  WriteFile(dead, "half a model");
+  WriteFile(live, "half a model");
+  StartGame();
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(live));
 }
 
 TEST_F(KelGameTest, RaysFollowTheCameraAndHitNothingBeforeItsFirstUpdate) {

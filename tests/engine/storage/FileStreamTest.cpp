@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "engine/storage/FileStream.h"
@@ -29,6 +30,23 @@ class FullDisk {
  private:
   rlimit oldLimit{};
   void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, every folder sync is recorded by the folder's real path, and fails with `error`.
+class FolderSyncs {
+ public:
+  explicit FolderSyncs(int error = 0) {
+    FileStream::FolderSyncCall = [this, error](int descriptor) {
+      Folders.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+      errno = error;
+      return error == 0 ? 0 : -1;
+    };
+  }
+  ~FolderSyncs() { FileStream::FolderSyncCall = nullptr; }
+  FolderSyncs(const FolderSyncs&) = delete;
+  FolderSyncs& operator=(const FolderSyncs&) = delete;
+
+  std::vector<fs::path> Folders;
 };
 
 TEST_F(FileStreamTest, AReplacementShowsOnlyOnceItIsClosed) {
@@ -76,6 +94,32 @@ TEST_F(FileStreamTest, ReplacingFollowsALinkAndKeepsPermissions) {
   Save("link", "new");
   EXPECT_EQ(Load("real"), "new");
   EXPECT_EQ(fs::status(folder / "real").permissions(), ownerOnly);
+}
+
+TEST_F(FileStreamTest, NewNamesAreSyncedInTheFoldersThatHoldThem) {
+  const fs::path base = fs::canonical(folder.GetPath());
+  storage.CreateDirectory("m");
+  Save("m/real", "");
+  fs::create_symlink("m/real", folder / "link");
+  const FolderSyncs syncs;
+
+  Save("link", "in m");
+  storage.OpenSaveFile("m/real", false, false)->Write("in place");
+  EXPECT_THAT(syncs.Folders, ElementsAre(base / "m"));
+
+  storage.CreateDirectory("m");
+  storage.CreateDirectory("a/b/c/");
+  EXPECT_THAT(syncs.Folders, ElementsAre(base / "m", base / "a/b", base / "a", base));
+}
+
+TEST_F(FileStreamTest, AFailedFolderSyncIsAWriteError) {
+  const FolderSyncs syncs(EIO);
+  const auto failsNaming = [](std::string_view name) {
+    return testing::ThrowsMessage<std::system_error>(testing::HasSubstr(name));
+  };
+  EXPECT_THAT([&] { Save("a.omb", "text"); }, failsNaming("Could not write"));
+  EXPECT_THAT([&] { storage.CreateDirectory("Models/Scenes"); }, failsNaming("Models/Scenes"));
+  EXPECT_EQ(syncs.Folders.size(), 2);
 }
 
 TEST_F(FileStreamTest, UpdatingCreatesAFileOrKeepsItsTail) {

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/storage/SimpleStorageManager.h"
 #include "engine/storage/StorageFixture.h"
 #include "engine/storage/StorageManager.h"
@@ -9,6 +12,7 @@ using testing::ElementsAre;
 using Testing::ReadFile;
 using Testing::WriteFile;
 using StorageTest = Testing::StorageFixture;
+namespace fs = std::filesystem;
 
 TEST_F(StorageTest, SanitisesByCharacterAndStore) {
   EXPECT_EQ(storage.SanitizeFilename(std::string("a/b\0 #é.omb", 12)), "a_b_ #é.omb");
@@ -42,6 +46,33 @@ TEST_F(StorageTest, DeletesOnlyWhatWasAskedFor) {
   storage.DeleteDirectory("m");
   EXPECT_THAT(NamesOnDisk(), ElementsAre());
   EXPECT_THROW(storage.DeleteDirectory("m"), std::system_error);
+}
+
+/// The id of a process that has just ended.
+pid_t ExitedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(StorageTest, RemovesTheUnfinishedSavesOfEndedProcessesOnly) {
+  const std::string ended = ".unfinished-save-" + std::to_string(ExitedProcessId());
+  const std::string running = ".unfinished-save-" + std::to_string(getpid());
+  const Testing::TempFolder outside;
+  WriteFile(outside / (ended + "-0"), "not in the storage");
+  fs::create_directory_symlink(outside.GetPath(), folder / "link");
+  const std::string kept[] = {"Models/a.omb", "Models/" + running + "-0", ended, ended + "-x",
+                              ".unfinished-save-0-1"};
+  for (const std::string& name : kept) WriteFile(folder / name, "");
+  WriteFile(folder / (ended + "-0"), "");
+  WriteFile(folder / "Models/Scenes/deep" / (ended + "-12"), "");
+
+  EXPECT_EQ(storage.RemoveUnfinishedSaves(), 2);
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_FALSE(fs::exists(folder / (ended + "-0")));
+  EXPECT_TRUE(fs::is_empty(folder / "Models/Scenes/deep"));
+  EXPECT_TRUE(fs::exists(outside / (ended + "-0")));
 }
 
 TEST_F(StorageTest, RenamesAFolderButNeverOverAnother) {

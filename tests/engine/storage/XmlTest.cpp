@@ -75,6 +75,21 @@ TEST(Xml, RoundTripsAwkwardValues) {
   EXPECT_THAT(Xml::Serialize(Brush{.Name = "caf\xE9"}), HasSubstr("<Name>caf\uFFFD</Name>"));
 }
 
+TEST(Xml, CharactersThatXmlForbidsAreWrittenAsReplacements) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\x01z", "a\uFFFDz"},
+      {std::string("\0\x08\x0B\x0C\x1F", 5), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\uFFFE\uFFFF", "\uFFFD\uFFFD"},
+      {"tab\tand\x7F\uFFFD\U0010FFFF", "tab\tand\x7F\uFFFD\U0010FFFF"}};
+  for (const auto& [name, written] : cases) {
+    const std::string text = Xml::Serialize(Brush{.Name = name});
+    EXPECT_THAT(text, HasSubstr("<Name>" + written + "</Name>")) << written;
+    EXPECT_THAT(text, testing::Not(HasSubstr("&#"))) << written;
+  }
+  // What older versions wrote still reads as it was meant.
+  EXPECT_EQ(ReadBrush("<Name>a&#01;z&#31;</Name>").Name, "a\x01z\x1F");
+}
+
 TEST(Xml, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped) {
   EXPECT_EQ(ReadBrush("<New><Size>1</Size></New><Name xsi:nil='true'/>"), Brush());
   EXPECT_EQ(ReadBrush("<Color><G> 7 </G></Color>").Color, KelColor(0, 7, 0, 0));
