@@ -93,6 +93,8 @@ void KelGame::InitializeStorageManager() {
 
 void KelGame::LoadContent() {
   if (ShowContentLoadingIndicator) StartLoading();
+  // Among others, the buttons' toggle groups: a game begins with none.
+  ResetHook::RunAll(ResetHook::Moment::ContentLoads);
   userInterface = std::make_unique<KelUI>(0, 0, GetScreenWidth(), GetScreenHeight());
   KelUI::Main = userInterface.get();
   SingleWhitePixelImage = KelImageGen::CreateSinglePixelImage(KelColor::White);

@@ -65,7 +65,7 @@ class KelGame : public ContentRegistry, public GameStateStack {
 
   virtual void Initialize();
   virtual void InitializeStorageManager();
-  /// Makes the UI root and the white pixel.
+  /// Runs the `ResetHook`s of `ContentLoads`, then makes the UI root and the white pixel.
   virtual void LoadContent();
   /// Until the first update, loading content now and then draws "Loading...".
   void StartLoading();
