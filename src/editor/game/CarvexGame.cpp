@@ -48,7 +48,7 @@ void CarvexGame::LoadContent() {
 void CarvexGame::LoadImagesAndFont() {
   LoadImageManifest(
       DeserializeXml<ImageManifest>(Path::Combine(DefaultImagePath, "ImageManifest.xml")));
-  SingleWhitePixelImage = GetImage("SingleWhitePixel");
+  SetSingleWhitePixelImage(GetImage("SingleWhitePixel"));
 
   AddScaledFont("MainFont", "04b25", 1);
   DefaultFont = GetFont("MainFont");

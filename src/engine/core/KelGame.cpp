@@ -95,10 +95,13 @@ void KelGame::InitializeStorageManager() {
 
 void KelGame::LoadContent() {
   if (ShowContentLoadingIndicator) StartLoading();
+  // Among others, the buttons' toggle groups: a game begins with none.
+  ResetHook::RunAll(ResetHook::Moment::ContentLoads);
   userInterface = std::make_unique<KelUI>(0, 0, GetScreenWidth(), GetScreenHeight());
   KelUI::Main = userInterface.get();
-  SingleWhitePixelImage = KelImageGen::CreateSinglePixelImage(KelColor::White);
-  SingleWhitePixelImage->CanTile = true;
+  auto white = KelImageGen::CreateSinglePixelImage(KelColor::White);
+  white->CanTile = true;
+  SetSingleWhitePixelImage(std::move(white));
 }
 
 void KelGame::StartLoading() { loadingIndicator.Start(LoadingIndicator::Clock::now()); }

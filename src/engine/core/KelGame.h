@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FrameDelayedAction.h"
@@ -55,6 +56,15 @@ class KelGame : public ContentRegistry, public GameStateStack {
   /// Writes a line to the log, which the user never sees.
   static void Debug(std::string_view text);
 
+  /// Filled rectangles are drawn with its top-left pixel. The batches read it from `DrawState`,
+  /// which keeps it until the run ends.
+  static const std::shared_ptr<KelImage>& GetSingleWhitePixelImage() {
+    return DrawState::SingleWhitePixelImage;
+  }
+  static void SetSingleWhitePixelImage(std::shared_ptr<KelImage> image) {
+    DrawState::SingleWhitePixelImage = std::move(image);
+  }
+
   ~KelGame() override;
 
   // Life cycle, in the order in which the host calls it
@@ -65,7 +75,7 @@ class KelGame : public ContentRegistry, public GameStateStack {
 
   virtual void Initialize();
   virtual void InitializeStorageManager();
-  /// Makes the UI root and the white pixel.
+  /// Runs the `ResetHook`s of `ContentLoads`, then makes the UI root and the white pixel.
   virtual void LoadContent();
   /// Until the first update, loading content now and then draws "Loading...".
   void StartLoading();
@@ -216,8 +226,6 @@ class KelGame : public ContentRegistry, public GameStateStack {
   /// Made by `InitializeStorageManager`.
   std::shared_ptr<IStorageManager> StorageManager;
   std::shared_ptr<KelFont> DefaultFont;
-  /// Filled rectangles are drawn with it.
-  std::shared_ptr<KelImage>& SingleWhitePixelImage = DrawState::SingleWhitePixelImage;
   /// `Transparent` leaves the screen uncleared.
   KelColor BackgroundColor = KelColor::Black;
   /// When set, follows the mouse.

@@ -97,10 +97,10 @@ void KelGame2D::ApplyShake(KelScene2D& shaken) const {
 void KelGame2D::DrawFrame() {
   PlatformHost& host = GetGameHost();
   host.DrawLayer = DrawLayers::Scene;
-  if (scene) host.CameraTransform = scene->GetCameraTransform();
+  if (scene) host.SetCameraTransform(scene->GetCameraTransform());
   if (const auto state = GetCurrentGameState(); !state || state->DrawScene) DrawImages();
 
-  host.CameraTransform = Matrix::Identity;
+  host.SetCameraTransform(Matrix::Identity);
   host.DrawLayer = DrawLayers::UI;
   host.BeginDrawImages(false);
   DrawImagesImmediate();

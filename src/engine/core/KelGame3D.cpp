@@ -66,7 +66,7 @@ void KelGame3D::Draw() {
   Draw3D();
   QuadBatch::DrawAll();
 
-  host.CameraTransform = Matrix::Identity;
+  host.SetCameraTransform(Matrix::Identity);
   host.DrawLayer = DrawLayers::UI;
   host.BeginDrawImages(true);
   DrawImages();

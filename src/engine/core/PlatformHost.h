@@ -44,6 +44,9 @@ class PlatformHost : public Host::Component, public ISceneHost, public ContentLo
   /// A level to go on to instead of quitting; empty for none.
   static inline std::string& ExitScene = AppStore::ExitScene;
 
+  /// The density assumed for a device that does not know its own.
+  static constexpr int DefaultPPI = Frame::DefaultPPI;
+
   static EMultiScreenMode GetMultiScreenMode() { return multiScreenMode; }
   static void SetMultiScreenMode(EMultiScreenMode mode) { multiScreenMode = mode; }
 
@@ -90,6 +93,12 @@ class PlatformHost : public Host::Component, public ISceneHost, public ContentLo
   void ResizeScreen(int /*newWidth*/, int /*newHeight*/) { UpdateSpriteTransform(); }
 
   Kel2DGraphicsContext* GetGraphicsContext2D() const override { return GraphicsContext2D; }
+  /// Applied by the sprite batches to what they draw: the 2D scene's camera, or the identity for
+  /// the UI. The batches read it from `DrawState`.
+  static const Matrix& GetCameraTransform() { return DrawState::CameraTransform; }
+  static void SetCameraTransform(const Matrix& transform) {
+    DrawState::CameraTransform = transform;
+  }
   /// Opens the sprite batch on `DrawLayer`; with `depthEnabled` its images are sorted by depth.
   void BeginDrawImages(bool depthEnabled);
   void BeginDrawImages(bool depthEnabled, int viewWidth, int viewHeight);
@@ -183,11 +192,8 @@ class PlatformHost : public Host::Component, public ISceneHost, public ContentLo
 
   /// One of `DrawLayers`: where the next `BeginDrawImages` draws.
   int DrawLayer = 0;
-  /// Applied by the sprite batch to what it draws.
-  Matrix& CameraTransform = DrawState::CameraTransform;
   /// The sprite batch, unless somebody sets another. Not owned.
   Kel2DGraphicsContext* GraphicsContext2D = nullptr;
-  int& DefaultPPI = Frame::DefaultPPI;
   /// Matters only before `StartGame`.
   bool UseMainCameraForUI = false;
   bool RequireSignedInUser = false;

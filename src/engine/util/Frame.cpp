@@ -21,7 +21,6 @@ void Frame::Reset() {
   SecondsElapsed = 0;
   TotalSecondsElapsed = 0;
   SupportsTouch = IsTouchOnly = false;
-  DefaultPPI = 200;
   Random.RandomizeSeed();
 }
 

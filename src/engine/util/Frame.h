@@ -30,7 +30,7 @@ struct Frame {
   static inline KelRandom Random;
 
   /// The density assumed for a device that does not know its own.
-  static inline int DefaultPPI = 200;
+  static constexpr int DefaultPPI = 200;
 
   /// Whole device pixels, and whole game pixels, per inch.
   static int GetDevicePPI();

@@ -108,7 +108,7 @@ TEST_F(KelGameTest, AFittedScaleIsKeptUpThroughResizesAndEnlargesThePicture) {
   KelGame& game = StartGame();
   game.SetScreenScale(0, 100, 0, 0, 1);
   ScriptedState::AddCurrent()->OnDrawImmediate = [&] {
-    GetHost().DrawImage(game.SingleWhitePixelImage, 10, 10, 0, KelColor::Red);
+    GetHost().DrawImage(game.GetSingleWhitePixelImage(), 10, 10, 0, KelColor::Red);
   };
   Step();
   GetDevice().Resize(400, 200);

@@ -42,7 +42,8 @@ struct WatchingGame : KelGame3D {
 struct TwoScreenGame : KelGame3D {
   struct Backdrop : UIElement {
     void DrawContents() override {
-      Instance->GetGameHost().DrawImage(Instance->SingleWhitePixelImage, 5, 5, 0, KelColor::Red);
+      Instance->GetGameHost().DrawImage(Instance->GetSingleWhitePixelImage(), 5, 5, 0,
+                                        KelColor::Red);
     }
   };
 
@@ -93,7 +94,7 @@ TEST_F(PlatformHostTest, TheEndOfARunReleasesAndResetsEverything) {
   KelGame::WebsiteURL = "https://example.org/other";
   Step();
   const std::weak_ptr<Host::Texture> textures[] = {staticImage->GetTexture(),
-                                                   game.SingleWhitePixelImage->GetTexture()};
+                                                   game.GetSingleWhitePixelImage()->GetTexture()};
   StopGame();
 
   for (const auto& texture : textures) EXPECT_TRUE(texture.expired());

@@ -82,8 +82,8 @@ class SmallGame : public KelGame3D {
     };
     stage->OnDraw3D = [this] {
       const KelColor c = KelColor::Yellow;
-      QuadBatch::GetQuadBatch(SingleWhitePixelImage)
-          .DrawQuad(SingleWhitePixelImage, {-3, -3, 10}, c, {-3, 3, 10}, c, {3, 3, 10}, c,
+      QuadBatch::GetQuadBatch(GetSingleWhitePixelImage())
+          .DrawQuad(GetSingleWhitePixelImage(), {-3, -3, 10}, c, {-3, 3, 10}, c, {3, 3, 10}, c,
                     {3, -3, 10}, c);
     };
     stage->OnDrawImages = [this] {

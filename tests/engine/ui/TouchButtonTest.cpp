@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/KelGame.h"
+#include "engine/core/KelGame3D.h"
+#include "engine/core/PlatformHost.h"
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"
 #include "engine/ui/buttons/SimpleImageTouchButton.h"
 #include "engine/ui/buttons/TextTouchButton.h"
+#include "engine/ui/buttons/TouchButton.h"
 #include "engine/ui/layout/Dock.h"
 #include "engine/ui/widgets/NinePatch.h"
 #include "support/ui/WidgetFixture.h"
@@ -159,6 +162,20 @@ TEST_F(TouchButtonTest, GroupsAreFoundByName) {
     EXPECT_EQ(TouchButton::GetToggleGroup("Group").size(), 1u);
   }
   EXPECT_TRUE(TouchButton::GetToggleGroup("Group").empty());
+}
+
+TEST_F(TouchButtonTest, EachGameBeginsWithNoToggleGroups) {
+  // A button of the game before is still alive, and in its group, when the next one starts.
+  const auto earlier = AddButton("Earlier");
+  earlier->IsToggleButton = true;
+  earlier->SetToggleGroup("Tools");
+  GetHost().StartGame(
+      std::make_unique<KelGame3D>(GetGame().GetScreenWidth(), GetGame().GetScreenHeight()));
+  EXPECT_THROW(TouchButton::GetToggleGroup("Tools"), std::out_of_range);
+
+  TouchButton later("Later");
+  later.SetToggleGroup("Tools");
+  EXPECT_EQ(TouchButton::GetToggleGroup("Tools"), std::vector<TouchButton*>{&later});
 }
 
 TEST_F(TouchButtonTest, AMultiTouchButtonLetsTheTouchGoOnBelow) {

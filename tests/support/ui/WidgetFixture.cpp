@@ -23,7 +23,7 @@ class WidgetGame : public KelGame3D {
     KelGame3D::LoadContent();
     BackgroundColor = KelColor(70, 90, 120);
     LoadImageManifest(DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
-    SingleWhitePixelImage = GetImage("SingleWhitePixel");
+    SetSingleWhitePixelImage(GetImage("SingleWhitePixel"));
     AddScaledFont("MainFont", "04b25", 1);
     DefaultFont = AddFont("UnscaledFont", GetFont("MainFont"));
     DefaultFont->LineSpacing *= 2;

@@ -10,7 +10,8 @@
 namespace Kelvane {
 namespace {
 
-const ResetHook resetToggleGroups(TouchButton::InitilizeToggleGroups);
+const ResetHook resetToggleGroups(TouchButton::InitilizeToggleGroups,
+                                  ResetHook::Moment::ContentLoads);
 
 }  // namespace
 

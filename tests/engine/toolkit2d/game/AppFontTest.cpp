@@ -24,7 +24,7 @@ class FontGame : public KelGame2D {
   void LoadContent() override {
     KelGame2D::LoadContent();
     LoadImageManifest(DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
-    SingleWhitePixelImage = GetImage("SingleWhitePixel");
+    SetSingleWhitePixelImage(GetImage("SingleWhitePixel"));
     Scale = AddScaledFont("MainFont", "04b25", 1);
     AddScaledFont("Unit", "04b25", 1.0f / 6);
     DefaultFont = GetFont("MainFont");

@@ -101,7 +101,7 @@ void LogoGame::LoadContent() {
   KelGame2D::LoadContent();
   LoadImageManifest(
       DeserializeXml<ImageManifest>(Path::Combine(DefaultImagePath, "ImageManifest.xml")));
-  SingleWhitePixelImage = GetImage("SingleWhitePixel");
+  SetSingleWhitePixelImage(GetImage("SingleWhitePixel"));
   AddScaledFont("MainFont", "04b25", 1);
   DefaultFont = GetFont("MainFont");
   InputManager->AddDefaultMappings();

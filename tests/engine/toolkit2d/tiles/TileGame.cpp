@@ -246,7 +246,7 @@ void TileEditorGame::LoadContent() {
   KelGame2D::LoadContent();
   BackgroundColor = KelColor(30, 34, 44);
   LoadImageManifest(DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
-  SingleWhitePixelImage = GetImage("SingleWhitePixel");
+  SetSingleWhitePixelImage(GetImage("SingleWhitePixel"));
   AddScaledFont("MainFont", "04b25", 1);
   DefaultFont = AddFont("UnscaledFont", GetFont("MainFont"));
   SetWidgetDefaults(*this);
