@@ -384,7 +384,9 @@ SampleInstaller FileCommands::CreateFileSystem() {
   return SampleInstaller(IsStore(EAppStore::N3DS));
 }
 
-void FileCommands::InitiateFileSystemCheck() { sampleFileEnumerator.emplace(CreateFileSystem()); }
+void FileCommands::InitiateFileSystemCheck() {
+  if (!installationGaveUp) sampleFileEnumerator.emplace(CreateFileSystem());
+}
 
 bool FileCommands::CheckFileSystem() {
   if (!sampleFileEnumerator) return true;
@@ -398,10 +400,11 @@ bool FileCommands::CheckFileSystem() {
     }
     if (sampleFileEnumerator->Step()) return false;
   } catch (const std::exception& error) {
-    sampleFileEnumerator.reset();
-    screen.CloseAllPopups();
     // The installation gives up for this run, so that a storage that refuses writes does not keep
     // the user from the editor. The next start tries again.
+    sampleFileEnumerator.reset();
+    installationGaveUp = true;
+    screen.CloseAllPopups();
     screen.ShowFileErrorPopup(error, nullptr);
     return false;
   }

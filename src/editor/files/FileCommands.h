@@ -90,7 +90,8 @@ class FileCommands {
 
   /// The installation routine for this device, from its beginning.
   static SampleInstaller CreateFileSystem();
-  /// Starts the installation from its beginning at the next `CheckFileSystem`.
+  /// Starts the installation from its beginning at the next `CheckFileSystem`, unless it has
+  /// given up in this run.
   void InitiateFileSystemCheck();
   /// Runs a step of the installation. False while a file was copied or an error is shown; after
   /// an error the installation is over until it is started again.
@@ -110,6 +111,7 @@ class FileCommands {
 
   EditorContext& context;
   std::optional<SampleInstaller> sampleFileEnumerator;
+  bool installationGaveUp = false;
 };
 
 }  // namespace Carvex

@@ -130,17 +130,19 @@ TEST_F(SampleInstallTest, AStorageThatRefusesWritesIsReportedOnceAndTheEditorSta
     TapButton("No");
     EXPECT_EQ(GetPopupCount(), 0);
 
-    // Editing goes on, and a save into the folder has its own error.
+    // Editing goes on, and a save into the folder has its own error, which does not start the
+    // installation again.
     NewModel({4, 4, 4});
     TapAlone(FloorPoint(1, 1));
     EXPECT_EQ(CountBlocks(), 1);
-    GetEditor().Files.SaveModelWithOverwriteCheck("Models/mine");
-    Settle();
-    EXPECT_TRUE(ShowsText("An error occured while trying to access the file system:"));
+    PressAction("DiskSave");
+    EXPECT_TRUE(ShowsText("Could not read the folder"));
     TapButton("Continue");
     Step(5);
+    EXPECT_EQ(GetCurrentStateName(), Ravadove::StateName);
     EXPECT_EQ(GetPopupCount(), 0);
-    EXPECT_EQ(CountBlocks(), 1);
+    TapAlone(FloorPoint(2, 1));
+    EXPECT_EQ(CountBlocks(), 2);
     StopGame();
   }
 
