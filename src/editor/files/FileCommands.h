@@ -94,7 +94,7 @@ class FileCommands {
   /// given up in this run.
   void InitiateFileSystemCheck();
   /// Runs a step of the installation. False while a file was copied or an error is shown; after
-  /// an error the installation is over until it is started again.
+  /// an error the installation is given up for the rest of the run.
   bool CheckFileSystem();
   /// Null when no installation is pending.
   SampleInstaller* GetSampleInstaller() {
