@@ -21,12 +21,14 @@ bool AutoSave::IsDue() const {
 
 void AutoSave::Write(const BlockScene& scene) {
   RestartClock();
+  SetAsideUnreadable();
   scene.SaveXml(FileName);
 }
 
 void AutoSave::Reset() {
   RestartClock();
   try {
+    SetAsideUnreadable();
     if (Exists()) KelGame::Instance->DeleteSaveFile(FileName);
   } catch (const std::exception&) {
     // A file that stays costs no more than a needless question at the next start.
@@ -34,5 +36,19 @@ void AutoSave::Reset() {
 }
 
 void AutoSave::RestartClock() { lastSaveTime = Host::Device::Get().Seconds; }
+
+void AutoSave::SetAsideUnreadable() {
+  if (!unreadable) return;
+  KelGame& game = *KelGame::Instance;
+  if (Exists()) {
+    const auto bytes =
+        game.OpenSaveFile(FileName, /*readOnly=*/true, /*truncate=*/false)->ReadAllBytes();
+    // The copy replaces an older one only once it is whole.
+    const auto copy = game.OpenSaveFile(DamagedFileName, /*readOnly=*/false, /*truncate=*/true);
+    copy->Write(bytes);
+    copy->Close();
+  }
+  unreadable = false;
+}
 
 }  // namespace Carvex

@@ -9,6 +9,7 @@
 
 #include "editor/context/EditorContext.h"
 #include "editor/context/Prompts.h"
+#include "editor/files/AutoSave.h"
 #include "editor/files/DocumentCheck.h"
 #include "editor/files/FileSelectors.h"
 #include "editor/files/PictureImport.h"
@@ -85,21 +86,34 @@ bool FileCommands::LoadModel(const std::string& path, IStorageManager& storage) 
   return Open(FindModelFile(storage, path));
 }
 
+bool FileCommands::OpenAutoSave() {
+  std::shared_ptr<BlockScene> document = Read(FindModelFile(GameStorage(), AutoSave::FileName));
+  if (!document) return false;
+  context.OpenDocument(std::move(document), "");
+  return true;
+}
+
 bool FileCommands::Open(const ModelSource& source) {
+  std::shared_ptr<BlockScene> document = Read(source);
+  if (!document) return false;
+  context.OpenDocument(std::move(document), source.Path);
+  context.ResetAutoSave();
+  return true;
+}
+
+std::shared_ptr<BlockScene> FileCommands::Read(const ModelSource& source) {
   std::shared_ptr<BlockScene> document;
   try {
     document = ReadDocument(source, Workspace::GetMaxModelSize());
   } catch (const ModelReadError& error) {
     ShowReadError(error);
-    return false;
+    return nullptr;
   }
   // Render mode then picks the height for this screen.
   if (&source.Storage == &GameStorage() && IsInSampleFolder(source.Path)) {
     document->RenderHeight = 0;
   }
-  context.OpenDocument(std::move(document), source.Path);
-  context.ResetAutoSave();
-  return true;
+  return document;
 }
 
 void FileCommands::ShowReadError(const ModelReadError& error) {
@@ -370,7 +384,9 @@ SampleInstaller FileCommands::CreateFileSystem() {
   return SampleInstaller(IsStore(EAppStore::N3DS));
 }
 
-void FileCommands::InitiateFileSystemCheck() { sampleFileEnumerator.emplace(CreateFileSystem()); }
+void FileCommands::InitiateFileSystemCheck() {
+  if (!installationGaveUp) sampleFileEnumerator.emplace(CreateFileSystem());
+}
 
 bool FileCommands::CheckFileSystem() {
   if (!sampleFileEnumerator) return true;
@@ -384,10 +400,12 @@ bool FileCommands::CheckFileSystem() {
     }
     if (sampleFileEnumerator->Step()) return false;
   } catch (const std::exception& error) {
+    // The installation gives up for this run, so that a storage that refuses writes does not keep
+    // the user from the editor. The next start tries again.
     sampleFileEnumerator.reset();
+    installationGaveUp = true;
     screen.CloseAllPopups();
-    // Acknowledging the error starts the installation again.
-    screen.ShowFileErrorPopup(error);
+    screen.ShowFileErrorPopup(error, nullptr);
     return false;
   }
   sampleFileEnumerator.reset();

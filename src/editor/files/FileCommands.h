@@ -39,6 +39,10 @@ class FileCommands {
   /// From the game's storage. True when the document was replaced.
   bool LoadModel(const std::string& path);
   bool LoadModel(const std::string& path, IStorageManager& storage);
+  /// Takes up the last run's auto-saved model as an untitled document. True when it could be read.
+  /// The file stays: until the work is saved under a name or auto-saved again, it is the only copy
+  /// that would survive a crash.
+  bool OpenAutoSave();
   /// Under the current path, or by Save As for an untitled model.
   void SaveModel();
   void SaveModelAs();
@@ -86,9 +90,11 @@ class FileCommands {
 
   /// The installation routine for this device, from its beginning.
   static SampleInstaller CreateFileSystem();
-  /// Starts the installation from its beginning at the next `CheckFileSystem`.
+  /// Starts the installation from its beginning at the next `CheckFileSystem`, unless it has
+  /// given up in this run.
   void InitiateFileSystemCheck();
-  /// Runs a step of the installation. False while a file was copied or an error is shown.
+  /// Runs a step of the installation. False while a file was copied or an error is shown; after
+  /// an error the installation is given up for the rest of the run.
   bool CheckFileSystem();
   /// Null when no installation is pending.
   SampleInstaller* GetSampleInstaller() {
@@ -97,12 +103,15 @@ class FileCommands {
 
  private:
   bool Open(const ModelSource& source);
+  /// Null, once the error is shown, when the file cannot be read or is refused.
+  std::shared_ptr<BlockScene> Read(const ModelSource& source);
   void ShowReadError(const ModelReadError& error);
   void RefuseSampleFolder();
   bool Write(EExportFormat format, IStorageManager& storage, const std::string& path);
 
   EditorContext& context;
   std::optional<SampleInstaller> sampleFileEnumerator;
+  bool installationGaveUp = false;
 };
 
 }  // namespace Carvex

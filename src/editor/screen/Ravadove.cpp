@@ -144,7 +144,7 @@ void Ravadove::RestoreAutoSave() {
 
 void Ravadove::DoAutoSaveRestore() {
   autoSave.Enable();
-  if (LoadModel(AutoSave::FileName)) workspace.ModelPath.clear();
+  if (!Files.OpenAutoSave()) autoSave.KeepUnreadable();
 }
 
 void Ravadove::DontAutoSaveRestore() {

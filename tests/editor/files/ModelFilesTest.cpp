@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "editor/files/AutoSave.h"
 #include "editor/files/FileSelectors.h"
@@ -341,33 +343,91 @@ TEST_F(ModelFilesTest, AnAutoSavedModelSurvivesAKill) {
   Step(2, 301);
   ASSERT_TRUE(DataFileExists(AutoSave::FileName));
   StopGame();
+  const std::string saved = ReadFile(DataPath(AutoSave::FileName));
 
-  for (const bool restore : {false, true}) {
+  // "No" gives the work up. A restore keeps the file, so the work outlives a second kill.
+  for (const bool restore : {false, true, true}) {
     SCOPED_TRACE(restore);
-    if (restore) {
-      WriteFile(DataPath(AutoSave::FileName), ReadFile(DataPath("kept.omb")));
-    } else {
-      WriteFile(DataPath("kept.omb"), ReadFile(DataPath(AutoSave::FileName)));
-    }
+    if (!DataFileExists(AutoSave::FileName)) WriteFile(DataPath(AutoSave::FileName), saved);
     StartEditor();
     EXPECT_TRUE(ShowsText("An auto-saved model exists. Do you want to load it?"));
     TapButton(restore ? "Yes" : "No");
     EXPECT_EQ(GetModel().GetBlock({5, 0, 5}), restore ? 3 : 0);
     EXPECT_EQ(GetPath(), "");
-    EXPECT_FALSE(DataFileExists(AutoSave::FileName));
+    EXPECT_EQ(DataFileExists(AutoSave::FileName), restore);
+    if (restore) {
+      EXPECT_EQ(ReadFile(DataPath(AutoSave::FileName)), saved);
+    }
     StopGame();
   }
 }
 
-TEST_F(ModelFilesTest, ADamagedAutoSaveIsReportedAndKept) {
+TEST_F(ModelFilesTest, ARestoredModelKeepsItsFileUntilTheWorkIsSafe) {
+  SetBlock({5, 0, 5}, 3);
+  Step(2, 301);
   StopGame();
-  WriteFile(DataPath(AutoSave::FileName), "<BlockScene><Model>");
   StartEditor();
   TapButton("Yes");
-  EXPECT_TRUE(ShowsText("An error occurred while loading the model."));
-  TapButton("Continue");
-  EXPECT_EQ(GetModel().GetSize(), (Cell{32, 32, 32}));
-  EXPECT_EQ(ReadFile(DataPath(AutoSave::FileName)), "<BlockScene><Model>");
+
+  // The next auto-save takes the place of the file with the same work, edits and all.
+  SetBlock({6, 0, 6}, 4);
+  Step(1, 200);
+  ASSERT_EQ(ReadScene(AutoSave::FileName)->Model->GetBlock({6, 0, 6}), 0);
+  Step(1, 101);
+  const auto autoSaved = ReadScene(AutoSave::FileName);
+  EXPECT_EQ(autoSaved->Model->GetBlock({5, 0, 5}), 3);
+  EXPECT_EQ(autoSaved->Model->GetBlock({6, 0, 6}), 4);
+
+  // Saved under a name, it needs the auto-save no more.
+  GetEditor().Files.SaveModelWithOverwriteCheck("Models/mine");
+  EXPECT_EQ(GetPath(), "Models/mine.omb");
+  EXPECT_EQ(ReadScene("Models/mine.omb")->Model->GetBlock({6, 0, 6}), 4);
+  EXPECT_FALSE(DataFileExists(AutoSave::FileName));
+}
+
+TEST_F(ModelFilesTest, ADamagedAutoSaveIsSetAsideBeforeAnythingTakesItsPlace) {
+  constexpr std::string_view kDamaged = "<BlockScene><Model>";
+  // Where a person finds it.
+  constexpr std::string_view kDamagedCopy = "tmp.damaged.omb";
+  const struct {
+    const char* Name;
+    std::function<void()> Replace;
+    bool Rewritten;
+  } cases[] = {
+      {"auto-save", [this] { Step(2, 301); }, true},
+      {"save", [this] { GetEditor().Files.SaveModelWithOverwriteCheck("Models/mine"); }, false},
+      {"new model",
+       [this] {
+         GetEditor().NewModel({8, 8, 8});
+       },
+       false},
+      {"load", [this] { ASSERT_TRUE(GetEditor().LoadModel("Models/a")); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StopGame();
+    WriteFile(DataPath(AutoSave::FileName), kDamaged);
+    WriteFile(DataPath(kDamagedCopy), "older");
+    StartEditor();
+    TapButton("Yes");
+    EXPECT_TRUE(ShowsText("An error occurred while loading the model."));
+    TapButton("Continue");
+    EXPECT_EQ(GetModel().GetSize(), (Cell{32, 32, 32}));
+    EXPECT_EQ(ReadFile(DataPath(AutoSave::FileName)), kDamaged);
+    EXPECT_EQ(ReadFile(DataPath(kDamagedCopy)), "older");
+
+    SetBlock({1, 0, 1}, 3);
+    c.Replace();
+    EXPECT_EQ(ReadFile(DataPath(kDamagedCopy)), kDamaged);
+    EXPECT_EQ(DataFileExists(AutoSave::FileName), c.Rewritten);
+    if (c.Rewritten) {
+      EXPECT_EQ(ReadScene(AutoSave::FileName)->Model->GetBlock({1, 0, 1}), 3);
+    }
+    // Once aside, it is left alone.
+    Step(2, 301);
+    EXPECT_TRUE(DataFileExists(AutoSave::FileName));
+    EXPECT_EQ(ReadFile(DataPath(kDamagedCopy)), kDamaged);
+  }
   GetDevice().TakeErrors();
 }
 

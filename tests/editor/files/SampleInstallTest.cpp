@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "editor/files/AutoSave.h"
 #include "editor/files/FilesFixture.h"
 #include "editor/files/SampleFolder.h"
 #include "editor/screen/Ravadove.h"
+#include "host/KeyCode.h"
 #include "platform/system/Desktop.h"
 
 namespace Testing {
@@ -106,20 +108,48 @@ TEST_F(SampleInstallTest, ACopyThatFailsLeavesNoFileAndIsMadeNextTime) {
   EXPECT_EQ(CountInstalled(), kSampleCount);
 }
 
-TEST_F(SampleInstallTest, AStorageErrorIsShownAndTheInstallationStartsAgain) {
-  // A file where the models' folder belongs.
+TEST_F(SampleInstallTest, AStorageThatRefusesWritesIsReportedOnceAndTheEditorStarts) {
+  // A file where the models' folder belongs refuses even a user who may write anywhere.
   WriteFile(DataPath("Models"), "");
-  Launch();
-  DismissWelcome();
-  Step(3);
-  EXPECT_TRUE(ShowsText("An error occured while trying to access the file system:"));
-  EXPECT_EQ(CountInstalled(), 0);
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey);
+    WriteScene(AutoSave::FileName, *MakeScene({3, 3, 3}, Kelvane::KelColor(1, 2, 3)));
+    Launch();
+    DismissWelcome();
+    Step(3);
+    ASSERT_TRUE(ShowsText("An error occured while trying to access the file system:"));
+    if (byKey) {
+      PressKey(Kelvane::Host::KeyCode::Escape);
+    } else {
+      TapButton("Continue");
+    }
+    Step(kSampleCount + 5);
+    // The start goes on as after a finished installation.
+    EXPECT_EQ(GetPopupCount(), 1);
+    EXPECT_TRUE(ShowsText("An auto-saved model exists. Do you want to load it?"));
+    TapButton("No");
+    EXPECT_EQ(GetPopupCount(), 0);
 
+    // Editing goes on, and a save into the folder has its own error, which does not start the
+    // installation again.
+    NewModel({4, 4, 4});
+    TapAlone(FloorPoint(1, 1));
+    EXPECT_EQ(CountBlocks(), 1);
+    PressAction("DiskSave");
+    EXPECT_TRUE(ShowsText("Could not read the folder"));
+    TapButton("Continue");
+    Step(5);
+    EXPECT_EQ(GetCurrentStateName(), Ravadove::StateName);
+    EXPECT_EQ(GetPopupCount(), 0);
+    TapAlone(FloorPoint(2, 1));
+    EXPECT_EQ(CountBlocks(), 2);
+    StopGame();
+  }
+
+  // The next start tries again.
   fs::remove(DataPath("Models"));
-  TapButton("Continue");
-  Step(kSampleCount + 5);
+  StartEditor();
   EXPECT_EQ(CountInstalled(), kSampleCount);
-  EXPECT_EQ(GetPopupCount(), 0);
 }
 
 }  // namespace
