@@ -12,6 +12,7 @@
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"
 #include "engine/storage/SimpleStorageManager.h"
+#include "engine/storage/StorageServices.h"
 #include "engine/ui/files/FileSelector.h"
 #include "engine/ui/lists/SwipeList.h"
 #include "engine/util/AppStore.h"
@@ -37,6 +38,10 @@ class FailingStorage : public SimpleStorageManager {
   void DeleteDirectory(std::string_view path) override {
     if (undeletable.contains(std::string(path))) throw std::runtime_error("cannot delete");
     SimpleStorageManager::DeleteDirectory(path);
+  }
+  void DeleteFile(std::string_view path) override {
+    if (undeletable.contains(std::string(path))) throw std::runtime_error("cannot delete");
+    SimpleStorageManager::DeleteFile(path);
   }
 
   std::set<std::string> unlistable;
@@ -238,6 +243,50 @@ TEST_F(FileSelectorTest, AFailedFolderDeleteShowsOneErrorAndLeavesCleanly) {
   EXPECT_EQ(selector->GetPopupCount(), 0);
   EXPECT_EQ(recoveries, 1);
   EXPECT_EQ(GetGame().GetUserInterface().ActiveInputUIElement, screenInput);
+}
+
+TEST_F(FileSelectorTest, ADeviceThatRationsSaveDataGetsItsReservationBackAfterEveryDelete) {
+  /// Counts what is given back; the base handle does not give it back on destruction.
+  class CountedHandle : public SaveDataHandle {
+   public:
+    explicit CountedHandle(int& released) : released(released) {}
+    void Release() override { ++released; }
+
+   private:
+    int& released;
+  };
+
+  AppStore::StoreType = EAppStore::WiiU;  // Until the run ends, as the reservation.
+  int reserved = 0;
+  int released = 0;
+  StorageServices::Reserve = [&](std::size_t) {
+    ++reserved;
+    return std::make_unique<CountedHandle>(released);
+  };
+  WriteFile(files / "Models/a.omb", "x");
+  WriteFile(files / "Models/stuck.omb", "x");
+  WriteFile(files / "Models/tree/leaf.omb", "x");
+  storage->undeletable = {"Models/stuck.omb"};
+  Open();
+  ASSERT_EQ(GetRows(), (std::vector<std::string>{"-> tree", "a", "stuck"}));
+
+  selector->DeleteFileWithPrompt(2);
+  Settle();
+  TapButton("Yes");
+  EXPECT_TRUE(ShowsText("cannot delete"));
+  EXPECT_EQ(released, reserved);
+  TapButton("Continue");
+
+  Open();
+  selector->DeleteFileWithPrompt(1);
+  Settle();
+  TapButton("Yes");
+  selector->DeleteFolderRecursively("tree");
+  Settle();
+  EXPECT_FALSE(fs::exists(files / "Models/a.omb"));
+  EXPECT_FALSE(fs::exists(files / "Models/tree"));
+  EXPECT_EQ(reserved, 3);
+  EXPECT_EQ(released, 3);
 }
 
 TEST_F(FileSelectorTest, AFolderThatCannotBeListedSendsTheSelectorBackToItsRoot) {
