@@ -337,11 +337,12 @@ TEST_F(FileSelectorTest, TypedNamesStayInTheCurrentFolder) {
 }
 
 TEST_F(FileSelectorTest, WithoutAStoreItShowsItsOwnList) {
-  const EAppStore store = AppStore::StoreType;
-  AppStore::StoreType = EAppStore::None;
+  // The store is chosen as the run starts, before anything looks at it.
+  Options.StoreName = "None";
+  Restart();
+  ASSERT_EQ(AppStore::StoreType, EAppStore::None);
   WriteFile(files / "Models/a.omb", "x");
   Open();
-  AppStore::StoreType = store;
   EXPECT_FALSE(FileSelector::DoNativeFileSelector);
   EXPECT_EQ(GetRows(), std::vector<std::string>{"a"});
   TapButton("Cancel");
