@@ -98,14 +98,29 @@ TEST_F(ColorPickerTest, TheHueBarRunsFromTopToBottom) {
   EXPECT_LE(middle.R, 1);
   EXPECT_GE(middle.G, 254);
   EXPECT_GE(middle.B, 254);
+}
 
-  // A touch that slides in from elsewhere leaves the colour alone.
-  const KelColor before = picker->GetColor();
-  TouchDown(At(GetSquare(), 0.5f, -0.5f));
-  TouchMove(At(GetHueBar(), 0.5f, 0.9f));
-  TouchUp(At(GetHueBar(), 0.5f, 0.9f));
+TEST_F(ColorPickerTest, AFingerThatSlidesOntoAnAreaSteersIt) {
+  picker->SetColor(KelColor(255, 0, 0));
+  const auto greenEditor = FindAll<LeftRightValueEditor>().at(1);
+  TouchDown(CenterOf(*FindAll<ImageTouchButton>(greenEditor).at(0)));  // Green stays at 0.
+  TouchMove(At(GetHueBar(), 0.5f, 0.5f));
+  const KelColor onBar = picker->GetColor();
+  EXPECT_LE(onBar.R, 1);
+  EXPECT_GE(onBar.G, 254);
+  EXPECT_GE(onBar.B, 254);
+
+  // Not captured by the bar, it goes on to the square, and back.
+  TouchMove(At(GetSquare(), 0.02f, 0.5f));
+  EXPECT_LE(picker->GetColor().G, 6);
+  TouchMove(At(GetHueBar(), 0.5f, 0.98f));
+  TouchMove(At(GetSquare(), 0.98f, 0.02f));
+  TouchUp(At(GetSquare(), 0.98f, 0.02f));
   Settle();
-  EXPECT_EQ(picker->GetColor(), before);
+  const KelColor onSquare = picker->GetColor();
+  EXPECT_GE(onSquare.R, 245);
+  EXPECT_LE(onSquare.G, 40);
+  EXPECT_LE(onSquare.B, 10);
 }
 
 TEST_F(ColorPickerTest, AnArrowStepsOneChannel) {
@@ -113,6 +128,18 @@ TEST_F(ColorPickerTest, AnArrowStepsOneChannel) {
   const auto redArrow = FindAll<LeftRightValueEditor>().at(0);
   Tap(CenterOf(*FindAll<ImageTouchButton>(redArrow).at(1)));
   EXPECT_EQ(picker->GetColor(), KelColor(11, 20, 30, 255));
+}
+
+TEST_F(ColorPickerTest, SelectInTheFrameOfAnArrowStepHandsOnTheStep) {
+  picker->SetColor(KelColor(10, 20, 30));
+  const auto redEditor = FindAll<LeftRightValueEditor>().at(0);
+  const Vector2 select = CenterOf(*GetButton("Select"));
+  TouchDown(select, 1);
+  TouchDown(CenterOf(*FindAll<ImageTouchButton>(redEditor).at(1)));
+  ASSERT_EQ(redEditor->GetValue(), 11);
+  TouchUp(select, 1);
+  EXPECT_EQ(finished, std::vector<KelColor>{KelColor(11, 20, 30)});
+  EXPECT_EQ(GetScreen().GetPopupCount(), 0);
 }
 
 TEST_F(ColorPickerTest, SelectHandsOnTheColorAndCancelDoesNot) {

@@ -6,11 +6,15 @@
 
 #include "engine/core/KelGame.h"
 #include "engine/draw/KelUI.h"
+#include "engine/input/KelInputManager.h"
 #include "engine/ui/buttons/DialogButton.h"
 #include "engine/ui/buttons/LogoTouchButton.h"
+#include "engine/ui/buttons/TextTouchButton.h"
 #include "engine/ui/dialogs/AboutDialog.h"
 #include "engine/ui/dialogs/InputDialog.h"
 #include "engine/ui/dialogs/SimpleInputDialog.h"
+#include "engine/ui/layout/Stacks.h"
+#include "engine/ui/widgets/ImageElement.h"
 #include "engine/ui/widgets/NinePatch.h"
 #include "engine/ui/widgets/TextBlock.h"
 #include "engine/util/AppStore.h"
@@ -132,6 +136,22 @@ TEST_F(DialogTest, NewFramesReachEveryButton) {
   for (const auto& button : FindAll<DialogButton>(dialog)) {
     EXPECT_EQ(std::dynamic_pointer_cast<NinePatch>(button->GetChild())->Image, frame);
   }
+}
+
+TEST_F(DialogTest, AStretchedButtonKeepsGlyphAndCaptionAtItsLeft) {
+  KelInputManager::Instance->SetButtonImage(Buttons::A, GetGame().GetImage("ArrowRight"));
+  const auto button = Show<DialogButton>("Continue", "Go");
+  button->SetAlignment(EHorizontalAlignment::Stretch, EVerticalAlignment::Stretch);
+  Relayout();
+  const auto glyph = FindAll<ImageElement>(button).at(0);
+  const auto caption = FindAll<TextBlock>(button).back();
+  const float inset = TextTouchButton::DefaultTextHorizontalPadding + 10 * KelUI::DefaultScale;
+  EXPECT_LT(glyph->Layout.Offset.X, button->Layout.Offset.X + inset);
+  EXPECT_EQ(caption->Layout.Offset.X, glyph->Layout.Right());
+  // Both sit at the top of a row that is centred in the button's height.
+  EXPECT_EQ(caption->Layout.Offset.Y, glyph->Layout.Offset.Y);
+  const auto row = FindAll<HorizontalStack>(button).at(0);
+  EXPECT_NEAR(row->Layout.Center().Y, button->Layout.Center().Y, 1);
 }
 
 TEST_F(DialogTest, ASimpleDialogFiresOnAnyRelease) {

@@ -12,6 +12,7 @@
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"
 #include "engine/storage/SimpleStorageManager.h"
+#include "engine/storage/StorageServices.h"
 #include "engine/ui/files/FileSelector.h"
 #include "engine/ui/lists/SwipeList.h"
 #include "engine/util/AppStore.h"
@@ -37,6 +38,10 @@ class FailingStorage : public SimpleStorageManager {
   void DeleteDirectory(std::string_view path) override {
     if (undeletable.contains(std::string(path))) throw std::runtime_error("cannot delete");
     SimpleStorageManager::DeleteDirectory(path);
+  }
+  void DeleteFile(std::string_view path) override {
+    if (undeletable.contains(std::string(path))) throw std::runtime_error("cannot delete");
+    SimpleStorageManager::DeleteFile(path);
   }
 
   std::set<std::string> unlistable;
@@ -240,6 +245,50 @@ TEST_F(FileSelectorTest, AFailedFolderDeleteShowsOneErrorAndLeavesCleanly) {
   EXPECT_EQ(GetGame().GetUserInterface().ActiveInputUIElement, screenInput);
 }
 
+TEST_F(FileSelectorTest, ADeviceThatRationsSaveDataGetsItsReservationBackAfterEveryDelete) {
+  /// Counts what is given back; the base handle does not give it back on destruction.
+  class CountedHandle : public SaveDataHandle {
+   public:
+    explicit CountedHandle(int& released) : released(released) {}
+    void Release() override { ++released; }
+
+   private:
+    int& released;
+  };
+
+  AppStore::StoreType = EAppStore::WiiU;  // Until the run ends, as the reservation.
+  int reserved = 0;
+  int released = 0;
+  StorageServices::Reserve = [&](std::size_t) {
+    ++reserved;
+    return std::make_unique<CountedHandle>(released);
+  };
+  WriteFile(files / "Models/a.omb", "x");
+  WriteFile(files / "Models/stuck.omb", "x");
+  WriteFile(files / "Models/tree/leaf.omb", "x");
+  storage->undeletable = {"Models/stuck.omb"};
+  Open();
+  ASSERT_EQ(GetRows(), (std::vector<std::string>{"-> tree", "a", "stuck"}));
+
+  selector->DeleteFileWithPrompt(2);
+  Settle();
+  TapButton("Yes");
+  EXPECT_TRUE(ShowsText("cannot delete"));
+  EXPECT_EQ(released, reserved);
+  TapButton("Continue");
+
+  Open();
+  selector->DeleteFileWithPrompt(1);
+  Settle();
+  TapButton("Yes");
+  selector->DeleteFolderRecursively("tree");
+  Settle();
+  EXPECT_FALSE(fs::exists(files / "Models/a.omb"));
+  EXPECT_FALSE(fs::exists(files / "Models/tree"));
+  EXPECT_EQ(reserved, 3);
+  EXPECT_EQ(released, 3);
+}
+
 TEST_F(FileSelectorTest, AFolderThatCannotBeListedSendsTheSelectorBackToItsRoot) {
   fs::create_directories(files / "Models/bad");
   storage->unlistable = {"Models/bad"};
@@ -288,11 +337,12 @@ TEST_F(FileSelectorTest, TypedNamesStayInTheCurrentFolder) {
 }
 
 TEST_F(FileSelectorTest, WithoutAStoreItShowsItsOwnList) {
-  const EAppStore store = AppStore::StoreType;
-  AppStore::StoreType = EAppStore::None;
+  // The store is chosen as the run starts, before anything looks at it.
+  Options.StoreName = "None";
+  Restart();
+  ASSERT_EQ(AppStore::StoreType, EAppStore::None);
   WriteFile(files / "Models/a.omb", "x");
   Open();
-  AppStore::StoreType = store;
   EXPECT_FALSE(FileSelector::DoNativeFileSelector);
   EXPECT_EQ(GetRows(), std::vector<std::string>{"a"});
   TapButton("Cancel");

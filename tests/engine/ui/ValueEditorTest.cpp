@@ -103,15 +103,32 @@ TEST_F(ValueEditorTest, WholeNumbersWrapOnlyWhenAsked) {
   EXPECT_EQ(editor->GetValue(), 1);
 }
 
-TEST_F(ValueEditorTest, ATypedValueMustBeAFiniteNumber) {
-  ShowEditor().SetValue(0.25f);
+TEST_F(ValueEditorTest, ATypedValueIsReadAsAFloatAndClamped) {
+  ShowEditor();
+  editor->MinValue = -2;
+  editor->MaxValue = 3;
   editor->SetIsEditable(true);
-  Relayout();
-  for (const char* typed : {"abc", "nan", "inf", "-inf", "1e999", ""}) {
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  const struct {
+    std::string typed;
+    float stored;  // 0.25 is the value before
+  } cases[] = {
+      {"abc", 0.25f}, {"", 0.25f},      {"nan", 0.25f},    {"1e", 0.25f}, {"1.5", 1.5f},
+      {" +2 ", 2},    {"inf", 3},       {"-Infinity", -2}, {"1e999", 3},  {"-1e999", -2},
+      {huge, 3},      {"-" + huge, -2}, {"1e-999", 0},     {tiny, 0},     {"0.5e9999999999", 3},
+  };
+  for (const auto& c : cases) {
+    editor->SetValue(0.25f);
+    Relayout();
     TapButton("0.25");
-    AnswerPrompt(typed);
-    EXPECT_EQ(editor->GetValue(), 0.25f) << typed;
+    AnswerPrompt(c.typed);
+    EXPECT_EQ(editor->GetValue(), c.stored) << c.typed;
   }
+  editor->MinValue = 0;
+  editor->MaxValue = 1;
+  editor->SetValue(0.25f);
+  Relayout();
   TapButton("0.25");
   AnswerPrompt("5");
   EXPECT_EQ(editor->GetValue(), 1);

@@ -10,16 +10,17 @@ namespace Kelvane {
 
 DialogButton::DialogButton(std::string buttonName, std::string displayText)
     : BorderedTouchButton(std::move(buttonName)) {
-  // Centred, so that a button stretched wider than its caption keeps it in the middle.
+  // The row spans the button: one stretched wider than its caption shows it at its left.
   const auto row = MakeChild<HorizontalStack>();
-  row->SetAlignment(EHorizontalAlignment::Center, EVerticalAlignment::Center);
+  row->SetAlignment(EHorizontalAlignment::Stretch, EVerticalAlignment::Center);
   row->SetPadding(TextTouchButton::DefaultTextHorizontalPadding,
                   TextTouchButton::DefaultTextVerticalPadding);
 
   if (auto glyph = KelInputManager::Instance->GetInputImage(Name)) {
-    row->Add<ImageElement>(std::move(glyph));
+    row->Add<ImageElement>(std::move(glyph))->VerticalAlignment = EVerticalAlignment::Top;
   }
   displayTextBlock = row->Add<TextBlock>(std::move(displayText));
+  displayTextBlock->VerticalAlignment = EVerticalAlignment::Top;
   displayTextBlock->HorizontalPadding = KelUI::DefaultScale * 5;
   SetHighlighted(false);
 }

@@ -34,13 +34,19 @@ KelGame& Game() { return *KelGame::Instance; }
 
 bool IsReadable(char32_t c) { return c >= U' ' && c != U'\x7F' && c != Utf8::Replacement; }
 
-/// Runs `change`, on a device that rations its storage only if it grants the access.
+/// Runs `change`, on a device that rations its storage only if it grants the access. The access is
+/// given back also when `change` throws.
 void WithSaveAccess(const std::function<void()>& change) {
   if (AppStore::StoreType != EAppStore::WiiU) return change();
-  if (const auto handle = Game().ReserveSaveData(0)) {
+  const auto handle = Game().ReserveSaveData(0);
+  if (!handle) return;
+  try {
     change();
+  } catch (...) {
     handle->Release();
+    throw;
   }
+  handle->Release();
 }
 
 /// Goes on past a folder that fails, and keeps the first failure.

@@ -229,6 +229,8 @@ void ColorPicker::HandleInput(KelInputManager& inputManager) {
   VerticalStack::HandleInput(inputManager);
   KelGame& game = *KelGame::Instance;
 
+  // Taken in before the buttons, so that "Select" just after an arrow step hands on the colour
+  // that the editors show, and the keyboard offers it.
   if (redValue->WasChanged() || greenValue->WasChanged() || blueValue->WasChanged()) {
     SetColor(KelColor(RoundToInt(redValue->GetValue()), RoundToInt(greenValue->GetValue()),
                       RoundToInt(blueValue->GetValue())));

@@ -20,13 +20,17 @@ bool ColorPickerArea::HandleTouch(const KelTouch& touch) {
     ReleaseTouch(touch.TouchID);
     return true;
   }
-  if (touch.TouchState == EKelTouchState::Pressed) {
-    CaptureTouch(touch.TouchID);
+  // The first touch comes down through the picker, which is alive then. Only a touch captured
+  // since can still arrive once the picker is gone.
+  if (!knowsPicker) {
     livePicker = colorPicker.weak_from_this();
+    knowsPicker = true;
   }
-  // A finger that slides over from an arrow or a button leaves the colour alone.
-  const UIElementPtr picker = HaveTouchCapture ? livePicker.lock() : nullptr;
-  if (picker && touch.TouchState != EKelTouchState::Held) {
+  const UIElementPtr picker = livePicker.lock();
+  if (!picker) return true;
+  if (touch.TouchState == EKelTouchState::Pressed) CaptureTouch(touch.TouchID);
+  // Any finger that presses or moves on the area steers it, also one that slid in from elsewhere.
+  if (touch.TouchState == EKelTouchState::Pressed || touch.TouchState == EKelTouchState::Moved) {
     const Vector2 inside = touch.Position - ContentLayout.Offset;
     Pick(GetFraction(inside.X, ContentLayout.Width), GetFraction(inside.Y, ContentLayout.Height));
   }

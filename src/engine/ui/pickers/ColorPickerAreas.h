@@ -8,8 +8,8 @@ namespace Kelvane {
 
 class ColorPicker;
 
-/// An area of a colour picker that follows a finger from where it lands until it lifts, also when
-/// it strays outside. The picker owns the area.
+/// An area of a colour picker that follows every finger that presses or moves on it. One that
+/// lands on it is followed until it lifts, also when it strays outside. The picker owns the area.
 class ColorPickerArea : public UIElementWrapper {
  public:
   bool HandleTouch(const KelTouch& touch) override;
@@ -24,8 +24,9 @@ class ColorPickerArea : public UIElementWrapper {
   ColorPicker& colorPicker;
 
  private:
-  /// Set by a press: the touch that it captures may outlive the picker.
+  /// Set by the first touch: a touch that the area captures may outlive the picker.
   std::weak_ptr<UIElement> livePicker;
+  bool knowsPicker = false;
 };
 
 class HuePicker : public ColorPickerArea {

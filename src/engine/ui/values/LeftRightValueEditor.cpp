@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/KelGame.h"
 #include "engine/draw/KelUI.h"
@@ -11,6 +16,7 @@
 #include "engine/ui/widgets/TextBlock.h"
 #include "engine/util/KelUtil.h"
 #include "engine/util/NumberText.h"
+#include "engine/util/Text.h"
 
 namespace Kelvane {
 namespace {
@@ -25,6 +31,50 @@ UIElementPtr MakeLabel(const std::string& text) {
 }
 
 double CountThousandths(float value) { return std::nearbyint(static_cast<double>(value * 1000)); }
+
+/// Whether a well-formed decimal number is at least 1 in size, read from its digits alone: its
+/// first significant digit stands at the units or further left.
+bool IsAtLeastOne(std::string_view number) {
+  if (number.starts_with('-')) number.remove_prefix(1);
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  long exponent = 0;
+  if (e < number.size()) {
+    std::string_view digits = number.substr(e + 1);
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    // Beyond a billion only the sign of the exponent counts.
+    constexpr long kFar = 1'000'000'000;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
+      exponent = kFar;
+    }
+    exponent = std::min(exponent, kFar) * (negative ? -1 : 1);
+  }
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return false;
+  const auto order =
+      first < point ? static_cast<long>(point - first - 1) : -static_cast<long>(first - point);
+  return order + exponent >= 0;
+}
+
+/// Reads typed text as a float parser does: a number beyond the range of a float is infinite, and
+/// one too small to tell from zero is zero. "nan" is no value and gives nothing, as any text that
+/// is no number does.
+std::optional<float> ReadTypedNumber(std::string_view text) {
+  if (const auto value = NumberText::TryParseFloat(text)) {
+    if (std::isnan(*value)) return std::nullopt;
+    return value;
+  }
+  text = Text::Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  float unused = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, unused);
+  if (error != std::errc::result_out_of_range || stop != end) return std::nullopt;
+  const float size = IsAtLeastOne(text) ? std::numeric_limits<float>::infinity() : 0;
+  return text.starts_with('-') ? -size : size;
+}
 
 }  // namespace
 
@@ -98,8 +148,8 @@ void LeftRightValueEditor::EditValue() {
 }
 
 void LeftRightValueEditor::SetTypedValue(const std::string& text) {
-  const std::optional<float> typed = NumberText::TryParseFloat(text);
-  if (!typed || !std::isfinite(*typed)) return;
+  const std::optional<float> typed = ReadTypedNumber(text);
+  if (!typed) return;
   // The owner of a whole number must get the one that is shown.
   SetValue(IntAlign ? std::round(*typed) : *typed);
   KelUI::GetMain().SetNeedLayoutUpdate();

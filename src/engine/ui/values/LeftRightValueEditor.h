@@ -33,7 +33,8 @@ class LeftRightValueEditor : public HorizontalStack {
   /// An editable value is a button that opens the keyboard.
   bool IsEditable() const { return isEditable; }
   void SetIsEditable(bool editable);
-  /// Asks for a number on the keyboard. Text that is no finite number changes nothing.
+  /// Asks for a number on the keyboard, which is clamped to the range: "inf" and a number too large
+  /// for a float give `MaxValue`. Text that is no number, "nan" among them, changes nothing.
   void EditValue();
 
   /// A subclass's text shows from its first `SetValue` on.
