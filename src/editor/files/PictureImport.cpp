@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/palette/PaletteEdits.h"
+#include "editor/edit/PaletteMerge.h"
 #include "host/Texture.h"
 
 namespace Carvex {
