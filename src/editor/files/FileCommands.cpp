@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -37,23 +36,6 @@ bool IsStore(EAppStore store) { return AppStore::StoreType == store; }
 KelGame& Game() { return *KelGame::Instance; }
 IStorageManager& GameStorage() { return *Game().StorageManager; }
 
-/// The selector, set up for one use.
-template <typename Selector>
-Selector& Prepare(const std::string& header, bool saveMode,
-                  std::function<void(const std::string&)> action) {
-  if (!Selector::Instance) throw std::logic_error("The file selectors have not been made");
-  Selector& selector = *Selector::Instance;
-  selector.SetHeaderText(header);
-  selector.SetIsSaveMode(saveMode);
-  selector.FileAction = std::move(action);
-  return selector;
-}
-
-template <typename Selector>
-void Push() {
-  Game().PushGameState(Selector::StateName, /*stopPrevious=*/false);
-}
-
 /// Inside a file action: the file as it is named in storage, when one was chosen from the list.
 template <typename Selector>
 std::string ChosenOr(const std::string& path) {
@@ -73,10 +55,10 @@ std::string GetStorageFolder() {
 // The document
 
 void FileCommands::LoadModel() {
-  Prepare<ModelSelector>("Load Model", false, [this](const std::string& path) {
+  PrepareSelector<ModelSelector>("Load Model", false, [this](const std::string& path) {
     LoadModel(ChosenOr<ModelSelector>(path));
   });
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 bool FileCommands::LoadModel(const std::string& path) { return LoadModel(path, GameStorage()); }
@@ -121,11 +103,11 @@ void FileCommands::SaveModel() {
 
 void FileCommands::SaveModelAs() {
   ModelSelector& selector =
-      Prepare<ModelSelector>("Save Model", true, [this](const std::string& path) {
+      PrepareSelector<ModelSelector>("Save Model", true, [this](const std::string& path) {
         SaveModelWithOverwriteCheck(ChosenOr<ModelSelector>(path));
       });
   selector.DefaultSaveName = Path::GetFileNameWithoutExtension(context.GetWorkspace().ModelPath);
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 void FileCommands::SaveModelWithOverwriteCheck(const std::string& path) {
@@ -163,10 +145,10 @@ void FileCommands::SaveSelection(bool shrinkModel) {
     workspace.GetCopyModel()->ShrinkToUsedArea();
     workspace.UpdateCopyModel();
   }
-  Prepare<ModelSelector>("Save Clipboard", true, [this](const std::string& path) {
+  PrepareSelector<ModelSelector>("Save Clipboard", true, [this](const std::string& path) {
     SaveSelectionWithOverwriteCheck(ChosenOr<ModelSelector>(path));
   });
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 void FileCommands::SaveSelectionWithOverwriteCheck(const std::string& path) {
@@ -212,11 +194,11 @@ void FileCommands::ImportModel() {
 }
 
 void FileCommands::DoImportModel() {
-  ExportImportSelector& selector = Prepare<ExportImportSelector>(
+  ExportImportSelector& selector = PrepareSelector<ExportImportSelector>(
       "Import Model", false,
       [this](const std::string& path) { ImportModel(ChosenOr<ExportImportSelector>(path)); });
   selector.AllowedExtensions = {{".omb", ".vox"}};
-  Push<ExportImportSelector>();
+  PushSelector<ExportImportSelector>();
 }
 
 void FileCommands::ImportModel(const std::string& path) {
@@ -226,10 +208,10 @@ void FileCommands::ImportModel(const std::string& path) {
 }
 
 void FileCommands::InsertModel() {
-  Prepare<ModelSelector>("Insert Model", false, [this](const std::string& path) {
+  PrepareSelector<ModelSelector>("Insert Model", false, [this](const std::string& path) {
     InsertModel(ChosenOr<ModelSelector>(path));
   });
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 void FileCommands::InsertModel(const std::string& path) {
@@ -252,11 +234,11 @@ void FileCommands::InsertModel(const std::string& path) {
 }
 
 void FileCommands::InsertPng() {
-  ExportImportSelector& selector = Prepare<ExportImportSelector>(
+  ExportImportSelector& selector = PrepareSelector<ExportImportSelector>(
       "Import Png", false,
       [this](const std::string& path) { InsertPng(ChosenOr<ExportImportSelector>(path)); });
   selector.AllowedExtensions = {{".png"}};
-  Push<ExportImportSelector>();
+  PushSelector<ExportImportSelector>();
 }
 
 void FileCommands::InsertPng(const std::string& path) {
