@@ -8,6 +8,7 @@
 
 #include "editor/context/EditorContext.h"
 #include "editor/context/Prompts.h"
+#include "editor/context/ShareFolder.h"
 #include "editor/files/DocumentCheck.h"
 #include "editor/files/FileSelectors.h"
 #include "editor/files/PictureImport.h"
@@ -16,7 +17,6 @@
 #include "engine/core/PlatformHost.h"
 #include "engine/storage/KelSaveState.h"
 #include "engine/storage/Path.h"
-#include "engine/storage/StorageManager.h"
 #include "engine/ui/states/EditorGameState.h"
 #include "engine/ui/widgets/TR.h"
 #include "engine/util/AppStore.h"
@@ -40,14 +40,6 @@ IStorageManager& GameStorage() { return *Game().StorageManager; }
 template <typename Selector>
 std::string ChosenOr(const std::string& path) {
   return Selector::Instance->GetChosenFile().value_or(path);
-}
-
-/// The folder in the file system that holds the game's storage.
-std::string GetStorageFolder() {
-  if (const auto* storage = dynamic_cast<const SimpleStorageManager*>(&GameStorage())) {
-    return storage->GetBaseDataPath();
-  }
-  return StorageManager::GetStoragePath();
 }
 
 }  // namespace
@@ -305,7 +297,7 @@ bool FileCommands::ExportModel(EExportFormat format, const std::string& path) {
 
 void FileCommands::ShareFile(const std::string& filePath, const std::string& message) {
   if (!IsStore(EAppStore::N3DS)) {
-    Game().ShareFile(Path::Combine(GetStorageFolder(), filePath), kShareType, message);
+    Game().ShareFile(Path::Combine(GetShareFolder(), filePath), kShareType, message);
     return;
   }
   Game().GetKeyboardInput(
