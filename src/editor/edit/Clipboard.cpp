@@ -51,13 +51,6 @@ bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view
   return true;
 }
 
-bool AnchorClipboard(Workspace& workspace) {
-  BlockModel* clipboard = workspace.GetCopyModel();
-  if (!clipboard || !MergePalette(workspace.GetModel(), *clipboard)) return false;
-  WriteClipboard(workspace);
-  return true;
-}
-
 void WriteClipboard(Workspace& workspace) {
   const BlockModel* clipboard = workspace.GetCopyModel();
   if (!clipboard) return;

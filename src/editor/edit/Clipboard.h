@@ -19,11 +19,8 @@ bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view
                      std::uint8_t colorIndex);
 
 /// Writes the clipboard's blocks into the model, at the clipboard's position, as one step of the
-/// history. Those outside the model are dropped. Returns false, and changes nothing, when there is
-/// no clipboard or the palette has no room for its colours.
-[[nodiscard]] bool AnchorClipboard(Workspace& workspace);
-
-/// The same for a clipboard whose palette has already been merged into the model's.
+/// history. Those outside the model are dropped. The clipboard's palette must already be merged
+/// into the model's.
 void WriteClipboard(Workspace& workspace);
 
 }  // namespace Carvex

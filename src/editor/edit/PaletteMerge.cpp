@@ -7,9 +7,6 @@
 namespace Carvex {
 namespace {
 
-/// How many colours the values of a cell can name.
-constexpr std::size_t kMaxColors = 255;
-
 std::bitset<256> ValuesIn(std::span<const std::uint8_t> values) {
   std::array<bool, 256> seen{};
   for (const std::uint8_t value : values) seen[value] = true;
@@ -20,7 +17,7 @@ std::bitset<256> ValuesIn(std::span<const std::uint8_t> values) {
 
 std::optional<std::size_t> FindColor(const BlockModel& model, KelColor color,
                                      std::uint8_t material) {
-  for (std::size_t i = 0; i < std::min(model.Palette.size(), kMaxColors); ++i) {
+  for (std::size_t i = 0; i < std::min(model.Palette.size(), MaxPaletteColors); ++i) {
     if (model.Palette[i] == color && model.PaletteMaterials[i] == material) return i;
   }
   return std::nullopt;
@@ -70,7 +67,7 @@ bool MergePalette(BlockModel& model, BlockModel& clipboard) {
     const std::uint8_t material =
         KnownMaterial(model, clipboard, clipboard.PaletteMaterials[value - 1]);
     const std::size_t index = FindColor(model, color, material).value_or(colors.size());
-    if (index >= kMaxColors) return false;
+    if (index >= MaxPaletteColors) return false;
     if (index == colors.size()) {
       colors.push_back(color);
       materials.push_back(material);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
+
 #include "editor/edit/Carvex.h"
 #include "voxel/BlockModel.h"
 
 namespace Carvex {
+
+/// A cell holds a byte, and 0 is empty: no cell can name a colour past this many.
+inline constexpr std::size_t MaxPaletteColors = 255;
 
 /// Gives `target` the very arrays of colours and materials that `source` has.
 void SharePalette(const BlockModel& source, BlockModel& target);

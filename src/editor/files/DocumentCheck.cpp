@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "editor/edit/CameraLimits.h"
+#include "editor/edit/PaletteMerge.h"
 #include "voxel/BlockScene.h"
 #include "voxel/ModelChecks.h"
 

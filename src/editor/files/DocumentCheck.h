@@ -13,9 +13,6 @@ class BlockScene;
 
 namespace Carvex {
 
-/// The editor's palette has room for this many colours, since a cell holds a palette index + 1.
-inline constexpr int MaxPaletteColors = 255;
-
 /// Why a model file cannot be opened. `what()` is the text for the user.
 class ModelReadError : public std::runtime_error {
  public:

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "editor/context/EditorContext.h"
 #include "editor/context/Prompts.h"
+#include "editor/context/ShareFolder.h"
 #include "editor/files/AutoSave.h"
 #include "editor/files/DocumentCheck.h"
 #include "editor/files/FileSelectors.h"
@@ -18,7 +18,6 @@
 #include "engine/core/PlatformHost.h"
 #include "engine/storage/KelSaveState.h"
 #include "engine/storage/Path.h"
-#include "engine/storage/StorageManager.h"
 #include "engine/ui/states/EditorGameState.h"
 #include "engine/ui/widgets/TR.h"
 #include "engine/util/AppStore.h"
@@ -38,35 +37,10 @@ bool IsStore(EAppStore store) { return AppStore::StoreType == store; }
 KelGame& Game() { return *KelGame::Instance; }
 IStorageManager& GameStorage() { return *Game().StorageManager; }
 
-/// The selector, set up for one use.
-template <typename Selector>
-Selector& Prepare(const std::string& header, bool saveMode,
-                  std::function<void(const std::string&)> action) {
-  if (!Selector::Instance) throw std::logic_error("The file selectors have not been made");
-  Selector& selector = *Selector::Instance;
-  selector.SetHeaderText(header);
-  selector.SetIsSaveMode(saveMode);
-  selector.FileAction = std::move(action);
-  return selector;
-}
-
-template <typename Selector>
-void Push() {
-  Game().PushGameState(Selector::StateName, /*stopPrevious=*/false);
-}
-
 /// Inside a file action: the file as it is named in storage, when one was chosen from the list.
 template <typename Selector>
 std::string ChosenOr(const std::string& path) {
   return Selector::Instance->GetChosenFile().value_or(path);
-}
-
-/// The folder in the file system that holds the game's storage.
-std::string GetStorageFolder() {
-  if (const auto* storage = dynamic_cast<const SimpleStorageManager*>(&GameStorage())) {
-    return storage->GetBaseDataPath();
-  }
-  return StorageManager::GetStoragePath();
 }
 
 }  // namespace
@@ -74,10 +48,10 @@ std::string GetStorageFolder() {
 // The document
 
 void FileCommands::LoadModel() {
-  Prepare<ModelSelector>("Load Model", false, [this](const std::string& path) {
+  PrepareSelector<ModelSelector>("Load Model", false, [this](const std::string& path) {
     LoadModel(ChosenOr<ModelSelector>(path));
   });
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 bool FileCommands::LoadModel(const std::string& path) { return LoadModel(path, GameStorage()); }
@@ -135,11 +109,11 @@ void FileCommands::SaveModel() {
 
 void FileCommands::SaveModelAs() {
   ModelSelector& selector =
-      Prepare<ModelSelector>("Save Model", true, [this](const std::string& path) {
+      PrepareSelector<ModelSelector>("Save Model", true, [this](const std::string& path) {
         SaveModelWithOverwriteCheck(ChosenOr<ModelSelector>(path));
       });
   selector.DefaultSaveName = Path::GetFileNameWithoutExtension(context.GetWorkspace().ModelPath);
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 void FileCommands::SaveModelWithOverwriteCheck(const std::string& path) {
@@ -177,10 +151,10 @@ void FileCommands::SaveSelection(bool shrinkModel) {
     workspace.GetCopyModel()->ShrinkToUsedArea();
     workspace.UpdateCopyModel();
   }
-  Prepare<ModelSelector>("Save Clipboard", true, [this](const std::string& path) {
+  PrepareSelector<ModelSelector>("Save Clipboard", true, [this](const std::string& path) {
     SaveSelectionWithOverwriteCheck(ChosenOr<ModelSelector>(path));
   });
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 void FileCommands::SaveSelectionWithOverwriteCheck(const std::string& path) {
@@ -226,11 +200,11 @@ void FileCommands::ImportModel() {
 }
 
 void FileCommands::DoImportModel() {
-  ExportImportSelector& selector = Prepare<ExportImportSelector>(
+  ExportImportSelector& selector = PrepareSelector<ExportImportSelector>(
       "Import Model", false,
       [this](const std::string& path) { ImportModel(ChosenOr<ExportImportSelector>(path)); });
   selector.AllowedExtensions = {{".omb", ".vox"}};
-  Push<ExportImportSelector>();
+  PushSelector<ExportImportSelector>();
 }
 
 void FileCommands::ImportModel(const std::string& path) {
@@ -240,10 +214,10 @@ void FileCommands::ImportModel(const std::string& path) {
 }
 
 void FileCommands::InsertModel() {
-  Prepare<ModelSelector>("Insert Model", false, [this](const std::string& path) {
+  PrepareSelector<ModelSelector>("Insert Model", false, [this](const std::string& path) {
     InsertModel(ChosenOr<ModelSelector>(path));
   });
-  Push<ModelSelector>();
+  PushSelector<ModelSelector>();
 }
 
 void FileCommands::InsertModel(const std::string& path) {
@@ -266,11 +240,11 @@ void FileCommands::InsertModel(const std::string& path) {
 }
 
 void FileCommands::InsertPng() {
-  ExportImportSelector& selector = Prepare<ExportImportSelector>(
+  ExportImportSelector& selector = PrepareSelector<ExportImportSelector>(
       "Import Png", false,
       [this](const std::string& path) { InsertPng(ChosenOr<ExportImportSelector>(path)); });
   selector.AllowedExtensions = {{".png"}};
-  Push<ExportImportSelector>();
+  PushSelector<ExportImportSelector>();
 }
 
 void FileCommands::InsertPng(const std::string& path) {
@@ -337,7 +311,7 @@ bool FileCommands::ExportModel(EExportFormat format, const std::string& path) {
 
 void FileCommands::ShareFile(const std::string& filePath, const std::string& message) {
   if (!IsStore(EAppStore::N3DS)) {
-    Game().ShareFile(Path::Combine(GetStorageFolder(), filePath), kShareType, message);
+    Game().ShareFile(Path::Combine(GetShareFolder(), filePath), kShareType, message);
     return;
   }
   Game().GetKeyboardInput(

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "editor/files/ModelSelectorBase.h"
+#include "engine/core/KelGame.h"
 
 namespace Carvex {
 
@@ -61,5 +64,23 @@ class ExportImportSelector final : public ModelSelectorBase {
   /// Leaves out hidden entries (names starting with "."): the folder is often the home folder.
   void GetFiles() override;
 };
+
+/// The selector, set up for one use. Throws while the selectors have not been made.
+template <typename Selector>
+Selector& PrepareSelector(const std::string& header, bool saveMode,
+                          std::function<void(const std::string& path)> action) {
+  if (!Selector::Instance) throw std::logic_error("The file selectors have not been made");
+  Selector& selector = *Selector::Instance;
+  selector.SetHeaderText(header);
+  selector.SetIsSaveMode(saveMode);
+  selector.FileAction = std::move(action);
+  return selector;
+}
+
+/// Shows the selector over the current state, which goes on running beneath it.
+template <typename Selector>
+void PushSelector() {
+  KelGame::Instance->PushGameState(Selector::StateName, /*stopPrevious=*/false);
+}
 
 }  // namespace Carvex

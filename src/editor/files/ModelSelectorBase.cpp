@@ -3,21 +3,13 @@
 #include <any>
 #include <exception>
 
+#include "editor/context/MenuEntries.h"
 #include "editor/files/SampleFolder.h"
 #include "engine/core/KelGame.h"
 #include "engine/storage/IStorageManager.h"
 #include "engine/ui/menus/GameMenu.h"
 
 namespace Carvex {
-namespace {
-
-std::shared_ptr<GameMenuItem> Closing(std::string caption, std::function<void()> action = {}) {
-  auto item = std::make_shared<ContextMenuItem>(std::move(caption));
-  item->AfterExitAction = std::move(action);
-  return item;
-}
-
-}  // namespace
 
 ModelSelectorBase::ModelSelectorBase(const std::string& headerText, bool canCreateFolders)
     : FileSelector(headerText, canCreateFolders) {}

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editor/files/DocumentCheck.h"
+#include "editor/edit/PaletteMerge.h"
 #include "host/Texture.h"
 
 namespace Carvex {
@@ -60,7 +60,7 @@ std::unordered_map<Key, std::uint8_t> MapColors(const std::vector<Host::Color32>
   });
 
   for (const auto& [key, count] : newColors) {
-    if (std::ssize(palette) < MaxPaletteColors) {
+    if (palette.size() < MaxPaletteColors) {
       palette.push_back(ColorOf(key));
       values[key] = static_cast<std::uint8_t>(palette.size());
     } else {
@@ -90,9 +90,8 @@ std::optional<Cell> ReadPngSize(std::span<const std::uint8_t> file) {
 
 BlockModel ModelFromPicture(const Host::Texture& picture, std::span<const KelColor> palette) {
   const std::vector<Host::Color32> pixels = picture.GetPixels();
-  std::vector<KelColor> colors(
-      palette.begin(),
-      palette.begin() + std::min<std::ptrdiff_t>(std::ssize(palette), MaxPaletteColors));
+  std::vector<KelColor> colors(palette.begin(),
+                               palette.begin() + std::min(palette.size(), MaxPaletteColors));
   const auto values = MapColors(pixels, colors);
 
   BlockModel model(picture.GetWidth(), picture.GetHeight(), 1);

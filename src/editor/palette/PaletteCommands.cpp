@@ -1,18 +1,17 @@
 #include "editor/palette/PaletteCommands.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "editor/context/Prompts.h"
+#include "editor/files/FileSelectors.h"
 #include "editor/palette/MaterialEditor.h"
 #include "editor/palette/MaterialListDisplay.h"
 #include "editor/palette/PaletteEdits.h"
 #include "editor/palette/PaletteFile.h"
 #include "engine/core/KelGame.h"
 #include "engine/storage/StorageServices.h"
-#include "engine/ui/files/FileSelector.h"
 #include "engine/ui/pickers/ColorPicker.h"
 #include "engine/ui/pickers/PaletteInterface.h"
 #include "engine/ui/states/EditorGameState.h"
@@ -136,13 +135,8 @@ void PaletteCommands::UpdateColors(BlockModel& model, std::span<const int> inver
 
 void PaletteCommands::OpenSelector(const std::string& header, bool saveMode,
                                    std::function<void(const std::string& path)> fileAction) {
-  const auto selector =
-      std::dynamic_pointer_cast<FileSelector>(KelGame::Instance->GetGameState(SelectorName));
-  if (!selector) throw std::logic_error("The palette selector is no file selector");
-  selector->SetHeaderText(header);
-  selector->SetIsSaveMode(saveMode);
-  selector->FileAction = std::move(fileAction);
-  KelGame::Instance->PushGameState(SelectorName, /*stopPrevious=*/false);
+  PrepareSelector<PaletteSelector>(header, saveMode, std::move(fileAction));
+  PushSelector<PaletteSelector>();
 }
 
 void PaletteCommands::ExportPalette() {

@@ -18,9 +18,6 @@ class MaterialListDisplay;
 /// The selected colour s is the palette grid's selection.
 class PaletteCommands {
  public:
-  /// The state under which the game registers the selector of palette files.
-  static constexpr const char* SelectorName = "PaletteSelector";
-
   /// Needs only the screen of the context.
   explicit PaletteCommands(EditorContext& context);
   PaletteCommands(const PaletteCommands&) = delete;

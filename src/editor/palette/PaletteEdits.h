@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/edit/Carvex.h"
+#include "editor/edit/PaletteMerge.h"
 #include "voxel/BlockModel.h"
 
 // Changes of a model's palette that keep every filled cell on its colour. They write the grid
@@ -17,9 +18,6 @@
 // `PaletteMaterials` as long as `Palette`.
 
 namespace Carvex {
-
-/// A cell holds a byte, and 0 is empty: no cell can name a colour past this many.
-inline constexpr std::size_t MaxPaletteColors = 255;
 
 /// What each cell value becomes; index 0, the empty cell, always stays 0.
 using CellValueMap = std::array<std::uint8_t, 256>;

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "editor/context/MenuEntries.h"
 #include "editor/render/BackgroundOptionsDisplay.h"
 #include "editor/render/BlockRendererInterface.h"
 #include "editor/render/LightingDisplay.h"
@@ -7,7 +8,6 @@
 #include "editor/render/RenderDragArea.h"
 #include "editor/render/RenderOptionsDisplay.h"
 #include "editor/screen/EditorSettings.h"
-#include "editor/screen/MenuItems.h"
 #include "engine/ui/buttons/TextTouchButton.h"
 #include "engine/ui/buttons/ToolTouchButton.h"
 #include "engine/ui/layout/Stacks.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "editor/context/Prompts.h"
+#include "editor/context/ShareFolder.h"
 #include "editor/render/BlockRendererInterface.h"
 #include "editor/screen/EditorSettings.h"
 #include "editor/screen/HostCamera.h"
@@ -11,7 +12,6 @@
 #include "engine/draw/KelImage.h"
 #include "engine/storage/IStorageManager.h"
 #include "engine/storage/Path.h"
-#include "engine/storage/StorageManager.h"
 #include "engine/storage/Stream.h"
 #include "engine/ui/buttons/ToolTouchButton.h"
 #include "engine/ui/menus/GameMenu.h"
@@ -194,9 +194,8 @@ void BlockRendererInterface::ExportRender() {
   }
 
   if (doShare) {
-    KelGame::Instance->ShareImage(
-        Path::Combine(StorageManager::GetStoragePath(), ScreenshotFileName), "image/png",
-        kShareMessage);
+    KelGame::Instance->ShareImage(Path::Combine(GetShareFolder(), ScreenshotFileName), "image/png",
+                                  kShareMessage);
   } else {
     ShowContinuePopup(
         "Screenshot has been exported to the application\ndocuments folder.\n\nUse iTunes File "

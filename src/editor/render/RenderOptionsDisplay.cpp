@@ -4,12 +4,12 @@
 
 #include <array>
 
+#include "editor/context/MenuEntries.h"
 #include "editor/render/BlockRendererInterface.h"
 #include "editor/render/PanelParts.h"
 #include "editor/render/RenderLimits.h"
 #include "editor/render/RenderValueEditors.h"
 #include "editor/screen/EditorSettings.h"
-#include "editor/screen/MenuItems.h"
 #include "engine/core/KelGame.h"
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"

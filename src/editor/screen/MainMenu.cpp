@@ -86,7 +86,12 @@ void MainMenu::ShowOptions() {
   });
 }
 
-void MainMenu::ShowAbout() { screen.ShowPopup(std::make_shared<AboutDialog>()); }
+void MainMenu::ShowAbout() {
+  const auto about = std::make_shared<AboutDialog>();
+  about->SetContentsHorizontalPadding(screen.PopupHorizontalPadding);
+  about->SetContentsVerticalPadding(screen.PopupVerticalPadding);
+  screen.ShowPopup(about);
+}
 
 void MainMenu::ShowAboutModels() { screen.ShowContinuePopup(HelpPages::SampleModels); }
 

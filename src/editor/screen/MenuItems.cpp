@@ -4,20 +4,9 @@
 #include <utility>
 
 #include "editor/screen/Ravadove.h"
-#include "engine/ui/menus/GameMenu.h"
 #include "engine/ui/states/PopupGameState.h"
 
 namespace Carvex {
-
-MenuItemPtr Closing(std::string caption, std::function<void()> action) {
-  auto item = std::make_shared<ContextMenuItem>(std::move(caption));
-  item->AfterExitAction = std::move(action);
-  return item;
-}
-
-MenuItemPtr InPlace(std::string caption, std::function<void()> action) {
-  return std::make_shared<GameMenuItem>(std::move(caption), std::move(action));
-}
 
 HelpMenuItem::HelpMenuItem(PopupGameState& screen, std::string caption, std::string helpText)
     : GameMenuItem(std::move(caption),
@@ -26,13 +15,6 @@ HelpMenuItem::HelpMenuItem(PopupGameState& screen, std::string caption, std::str
 void HelpMenuItem::ShowHelp(const std::string& helpText) {
   if (!Ravadove::Instance) throw std::logic_error("A help page needs the editor screen");
   Ravadove::Instance->ShowContinuePopup(helpText);
-}
-
-std::shared_ptr<GameMenu> MakeMenu(PopupGameState& screen,
-                                   std::initializer_list<MenuItemPtr> items) {
-  GameMenuItems present(items);
-  std::erase(present, nullptr);
-  return std::make_shared<GameMenu>(present, screen.GetCloseAction());
 }
 
 }  // namespace Carvex

@@ -210,12 +210,15 @@ void DrawTool::HandleBoxTouch(const KelTouch& touch) {
 }
 
 void DrawTool::DragBoxTo(Cell cell) {
-  if (!inDraw || !workspace.Selecting) {
-    // A touch that landed beside the model starts its box where it first reaches it.
-    workspace.SetSelectionStart(dragStart.value_or(cell));
-    inDraw = workspace.Selecting = true;
+  if (inDraw && workspace.Selecting) {
+    workspace.SetCursor(cell);
+    return;
   }
-  workspace.SetCursor(cell);
+  // The box grows from the cell that the drag first reaches, and its moving corner starts on the
+  // touched cell. A touch that landed beside the model has no cell, so both start here.
+  workspace.SetSelectionStart(cell);
+  workspace.SetCursor(dragStart.value_or(cell));
+  inDraw = workspace.Selecting = true;
 }
 
 std::optional<Cell> DrawTool::PickTarget(Vector2 position) const {

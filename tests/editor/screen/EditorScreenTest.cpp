@@ -4,6 +4,7 @@
 #include "editor/screen/MenuItems.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/core/camera/BlockEntityCamera.h"
+#include "engine/ui/dialogs/AboutDialog.h"
 #include "engine/ui/pickers/PaletteInterface.h"
 #include "host/KeyCode.h"
 #include "support/editor/EditorFixture.h"
@@ -67,6 +68,28 @@ TEST_F(EditorScreenTest, TheMainMenuPagesOpenFromTheEditor) {
   GetEditor().ShowAboutModels();
   Settle();
   EXPECT_EQ(GetPopupCount(), before + 4);
+}
+
+/// The box's own frame would leave its text against the border: it takes the screen's paddings,
+/// and everything in it keeps clear of them.
+TEST_F(EditorScreenTest, TheAboutBoxHasTheScreensPopupPaddings) {
+  Settle();
+  Choose({"MainMenu", "About Ombrin"});
+  const auto about = Find<Kelvane::AboutDialog>();
+  ASSERT_NE(about, nullptr);
+  const float horizontal = GetEditor().PopupHorizontalPadding;
+  const float vertical = GetEditor().PopupVerticalPadding;
+  EXPECT_EQ(about->GetContentsHorizontalPadding(), horizontal);
+  EXPECT_EQ(about->GetContentsVerticalPadding(), vertical);
+
+  const Kelvane::UILayout frame = about->ContentLayout;
+  const Kelvane::UILayout inside(frame.Offset + Kelvane::Vector2(horizontal, vertical),
+                                 frame.Width - 2 * horizontal, frame.Height - 2 * vertical);
+  for (const auto& element : FindAll<Kelvane::UIElement>(about)) {
+    if (element == about) continue;
+    EXPECT_TRUE(inside.Contains(element->ContentLayout))
+        << element->ContentLayout.ToString() << " is not inside " << inside.ToString();
+  }
 }
 
 TEST_F(EditorScreenTest, ShiftSwapsTheCameraMode) {

@@ -51,6 +51,33 @@ TEST_F(DrawToolTest, DraggingAddsOrDeletesABox) {
   EXPECT_EQ(BlockAt({5, 0, 3}), 1);
 }
 
+/// The box grows from the cell that the drag first reaches. The touched cell only holds the
+/// cursor until the finger moves on, so a finger that jumps a cell at once leaves it out.
+TEST_F(DrawToolTest, TheBoxStartsWhereTheDragFirstReaches) {
+  TouchDown(FloorPoint(1, 1));
+  TouchMove(FloorPoint(2, 1));
+  EXPECT_EQ(GetWorkspace().GetSelectionStart(), (Cell{2, 0, 1}));
+  EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{1, 0, 1}));
+  TouchMove(FloorPoint(4, 1));
+  EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{4, 0, 1}));
+  TouchUp(FloorPoint(4, 1));
+  Settle();
+  EXPECT_EQ(CountBlocks(), 3);
+  EXPECT_EQ(BlockAt({1, 0, 1}), 0);
+  for (const Cell cell : {Cell{2, 0, 1}, Cell{4, 0, 1}}) EXPECT_EQ(BlockAt(cell), 1);
+
+  // A drag of one step spans the touched cell and the one reached; the cursor stays where it
+  // landed.
+  TapButton("DrawModeDelete");
+  TouchDown(TopOf({4, 0, 1}));
+  TouchMove(TopOf({3, 0, 1}));
+  TouchUp(TopOf({3, 0, 1}));
+  Settle();
+  EXPECT_EQ(CountBlocks(), 1);
+  EXPECT_EQ(BlockAt({2, 0, 1}), 1);
+  EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{4, 0, 1}));
+}
+
 TEST_F(DrawToolTest, ASecondFingerCancelsTheBox) {
   const Vector2 from = FloorPoint(1, 1);
   const Vector2 to = FloorPoint(5, 5);
