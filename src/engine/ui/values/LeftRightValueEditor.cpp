@@ -1,12 +1,13 @@
 #include "engine/ui/values/LeftRightValueEditor.h"
 
 #include <fmt/core.h>
+#include <locale.h>
+#include <stdlib.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/KelGame.h"
@@ -32,32 +33,6 @@ UIElementPtr MakeLabel(const std::string& text) {
 
 double CountThousandths(float value) { return std::nearbyint(static_cast<double>(value * 1000)); }
 
-/// Whether a well-formed decimal number is at least 1 in size, read from its digits alone: its
-/// first significant digit stands at the units or further left.
-bool IsAtLeastOne(std::string_view number) {
-  if (number.starts_with('-')) number.remove_prefix(1);
-  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
-  long exponent = 0;
-  if (e < number.size()) {
-    std::string_view digits = number.substr(e + 1);
-    const bool negative = digits.starts_with('-');
-    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
-    // Beyond a billion only the sign of the exponent counts.
-    constexpr long kFar = 1'000'000'000;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
-      exponent = kFar;
-    }
-    exponent = std::min(exponent, kFar) * (negative ? -1 : 1);
-  }
-  const std::string_view mantissa = number.substr(0, e);
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  const std::size_t first = mantissa.find_first_of("123456789");
-  if (first == std::string_view::npos) return false;
-  const auto order =
-      first < point ? static_cast<long>(point - first - 1) : -static_cast<long>(first - point);
-  return order + exponent >= 0;
-}
-
 /// Reads typed text as a float parser does: a number beyond the range of a float is infinite, and
 /// one too small to tell from zero is zero. "nan" is no value and gives nothing, as any text that
 /// is no number does.
@@ -66,14 +41,18 @@ std::optional<float> ReadTypedNumber(std::string_view text) {
     if (std::isnan(*value)) return std::nullopt;
     return value;
   }
+  // Only a well-formed number that is out of range goes on.
   text = Text::Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  float unused = 0;
+  double unused = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, unused);
   if (error != std::errc::result_out_of_range || stop != end) return std::nullopt;
-  const float size = IsAtLeastOne(text) ? std::numeric_limits<float>::infinity() : 0;
-  return text.starts_with('-') ? -size : size;
+  // The C library tells which way: an infinity past the largest double, or all but zero below the
+  // smallest. Its "C" locale reads the point as a point wherever the user is.
+  static const locale_t plainLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const double wide = strtod_l(std::string(text).c_str(), nullptr, plainLocale);
+  return std::isinf(wide) ? static_cast<float>(wide) : 0.0F;
 }
 
 }  // namespace
