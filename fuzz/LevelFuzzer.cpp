@@ -8,6 +8,7 @@
 #include "engine/storage/Xml.h"
 #include "engine/toolkit2d/tiles/TileContext.h"
 #include "engine/toolkit2d/tiles/TileLayer.h"
+#include "engine/util/Utf8.h"
 #include "math/Rectangle.h"
 
 namespace {
@@ -19,6 +20,7 @@ using namespace Kelvane;
 constexpr long long kMaxCells = 1 << 16;
 
 long long CellsOf(const TileLevel& level) {
+  if (!level.TileContext) return 0;
   const TileContext& context = *level.TileContext;
   return static_cast<long long>(context.NumTilesX) * context.NumTilesY *
          static_cast<long long>(level.TileLayers.size());
@@ -55,15 +57,21 @@ void QueryCells(const TileContext& context, const TileLayer& layer) {
 
 bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
+/// A name as the writer stores it: bytes that are not UTF-8 become replacement characters.
+bool SameName(const std::string& read, const std::string& reread) {
+  return reread == (Utf8::IsValid(read) ? read : Utf8::Encode(Utf8::Decode(read)));
+}
+
 /// Saving and reading again gives the same level.
 void RequireSameLevel(const TileLevel& level, const TileLevel& reread) {
-  Require(reread.Name == level.Name, "Saving changed the name");
+  Require(SameName(level.Name, reread.Name), "Saving changed the name");
   Require(reread.TileLayers.size() == level.TileLayers.size(), "Saving changed the layers");
   for (std::size_t i = 0; i < level.TileLayers.size(); ++i) {
     const TileLayer& a = *level.TileLayers[i];
     const TileLayer& b = *reread.TileLayers[i];
     Require(a.GetTiles() == b.GetTiles(), "Saving changed the cells");
-    Require(a.Name == b.Name && a.TileSetName == b.TileSetName, "Saving changed a name");
+    Require(SameName(a.Name, b.Name) && SameName(a.TileSetName, b.TileSetName),
+            "Saving changed a name");
     Require(a.LayerType == b.LayerType && a.IsBaseLayer == b.IsBaseLayer,
             "Saving changed a layer's kind");
     Require(SameFloat(a.Depth, b.Depth), "Saving changed a depth");
