@@ -40,23 +40,6 @@ void MembersOfLayer(auto xml, auto& layer) {
   xml.Enum("LayerType", layer.LayerType, kLayerTypeNames);
 }
 
-/// Sizes that a grid, a draw and an undo entry can all hold.
-void CheckContext(const TileContext& context) {
-  const auto fail = [](const std::string& what) {
-    throw std::invalid_argument("A tile map cannot have " + what);
-  };
-  if (context.TileSize <= 0 || context.TileSize > 4096) {
-    fail("tiles of " + std::to_string(context.TileSize) + " pixels");
-  }
-  if (context.Scale <= 0 || context.Scale > 256)
-    fail("a scale of " + std::to_string(context.Scale));
-  if (context.NumTilesX < 0 || context.NumTilesY < 0 || context.NumTilesX > 65535 ||
-      context.NumTilesY > 65535 ||
-      static_cast<long long>(context.NumTilesX) * context.NumTilesY > TileLayer::MaxCells) {
-    fail(std::to_string(context.NumTilesX) + " x " + std::to_string(context.NumTilesY) + " tiles");
-  }
-}
-
 }  // namespace
 
 std::string_view ToString(ETileLayerType type) {
@@ -66,7 +49,7 @@ std::string_view ToString(ETileLayerType type) {
 void TileLayer::Initialize(const std::string& defaultTileSetName,
                            std::shared_ptr<Kelvane::TileContext> tileContext) {
   if (!tileContext) throw std::invalid_argument("A tile layer needs a tile context");
-  CheckContext(*tileContext);
+  tileContext->Check();
   // Everything is built aside first, so that a failure leaves the layer as it was.
   TileGrid grid(tileContext->NumTilesX, tileContext->NumTilesY);
   if (!TileData.empty()) {
@@ -109,13 +92,9 @@ void TileLayer::Resize(int newWidth, int newHeight) {
   tiles = std::move(grid);
 }
 
-int TileLayer::GetLayerWidth() const {
-  return TileContext ? TileContext->TileSize * TileContext->NumTilesX * TileContext->Scale : 0;
-}
+int TileLayer::GetLayerWidth() const { return TileContext ? TileContext->GetWidth() : 0; }
 
-int TileLayer::GetLayerHeight() const {
-  return TileContext ? TileContext->TileSize * TileContext->NumTilesY * TileContext->Scale : 0;
-}
+int TileLayer::GetLayerHeight() const { return TileContext ? TileContext->GetHeight() : 0; }
 
 int TileLayer::Size() const {
   if (!TileContext) throw std::logic_error("Tile layer \"" + Name + "\" is not initialised");
@@ -293,6 +272,21 @@ void TileLayer::DrawCells(const TileGrid& grid, int xOffset, float yOffset, floa
   }
 }
 
+void TileLevel::CheckSize(const Kelvane::TileContext& context, std::size_t layers) {
+  context.Check();
+  if (layers > MaxLayers) {
+    throw std::invalid_argument("A level cannot have " + std::to_string(layers) +
+                                " layers (at most " + std::to_string(MaxLayers) + ")");
+  }
+  const long long cells = static_cast<long long>(context.NumTilesX) * context.NumTilesY;
+  if (cells * static_cast<long long>(layers) > MaxCells) {
+    throw std::invalid_argument("A level cannot have " + std::to_string(layers) + " layers of " +
+                                std::to_string(context.NumTilesX) + " x " +
+                                std::to_string(context.NumTilesY) + " tiles (at most " +
+                                std::to_string(MaxCells) + " cells in all)");
+  }
+}
+
 TileLevel TileLevel::Load(std::string_view text, std::string_view sourceName,
                           const std::string& defaultTileSetName) {
   auto level = Xml::Deserialize<TileLevel>(text, sourceName);
@@ -321,7 +315,7 @@ std::string TileLevel::Save() {
 void ReadXml(XmlReader in, TileContext& context) {
   MembersOfContext(in, context);
   try {
-    CheckContext(context);
+    context.Check();
   } catch (const std::invalid_argument& error) {
     in.Fail(error.what());
   }
@@ -338,6 +332,13 @@ void ReadXml(XmlReader in, TileLevel& level) {
   in.Member("TileContext", level.TileContext);
   in.Member("BackgroundColor", level.BackgroundColor);
   in.Array("TileLayers", "TileLayer", level.TileLayers);
+  // Before any layer makes its grid.
+  if (!level.TileContext) return;
+  try {
+    TileLevel::CheckSize(*level.TileContext, level.TileLayers.size());
+  } catch (const std::invalid_argument& error) {
+    in.Fail(error.what());
+  }
 }
 
 void WriteXml(XmlWriter out, const TileLevel& level) {

@@ -26,9 +26,6 @@ enum class ETileLayerType { Decoration, Collision, Trigger, Gradient };
 /// base64 text in `TileData` so that a level is a plain record. Coordinates are scene pixels.
 class TileLayer {
  public:
-  /// The largest grid a layer makes, in cells.
-  static constexpr long long MaxCells = 1 << 24;
-
   TileLayer() = default;
 
   /// Binds the layer to the context and builds its grid from `TileData`, its tile set and its mask.
@@ -112,6 +109,15 @@ class TileLayer {
 /// A list of layers over one context.
 struct TileLevel {
   static constexpr const char* XmlRoot = "TileLevel";
+  /// The tile editor's undo entries name a layer in a byte.
+  static constexpr std::size_t MaxLayers = 256;
+  /// The cells of all layers together: 64 MB, 72 layers of the largest level the tile editor
+  /// makes. A dozen bytes of file ask for a whole layer, so one layer's bound is not enough.
+  static constexpr long long MaxCells = 1 << 26;
+
+  /// Throws `std::invalid_argument`, naming the bound, for a map that `TileContext::Check`
+  /// refuses, or for layers beyond `MaxLayers` or `MaxCells`.
+  static void CheckSize(const Kelvane::TileContext& context, std::size_t layers);
 
   /// Reads and checks a level file and initialises its layers. Throws `XmlError` for XML that is
   /// malformed or holds a bad size or bad cells, before anything is made from the bad numbers.

@@ -106,8 +106,7 @@ void TileLevelEditor::Update(float secondsElapsed) {
   EditorGameState::Update(secondsElapsed);
   if (TileContext) {
     const auto& context = *TileContext;
-    levelRectangle = {0, 0, context.Scale * context.TileSize * context.NumTilesX,
-                      context.Scale * context.TileSize * context.NumTilesY};
+    levelRectangle = {0, 0, context.GetWidth(), context.GetHeight()};
     if (ConfineCameraToLevel && Scene) ConfineCamera();
     if (MiniMap && Scene) {
       const float cell = static_cast<float>(context.TileSize * context.Scale);
@@ -139,9 +138,11 @@ void TileLevelEditor::SetCamera(float x, float y) {
 }
 
 void TileLevelEditor::SetScale(int scale) {
-  if (scale <= 0) throw std::invalid_argument("A tile map's scale must be positive");
   auto& context = RequireContext();
   if (!Scene) throw std::logic_error("The tile editor has no scene");
+  Kelvane::TileContext scaled = context;
+  scaled.Scale = scale;
+  scaled.Check();
   const int wholeHalfWidth = ScreenWidth() / 2;
   const int wholeHalfHeight = ScreenHeight() / 2;
   const auto halfWidth = static_cast<float>(wholeHalfWidth);
@@ -179,7 +180,8 @@ void TileLevelEditor::DrawImages() {
   if (r.Width > 0 && r.Height > 0) {
     const auto editLayer = GetEditLayer();
     if (ShowOnlyActiveLayer) {
-      editLayer->Draw(KelColor::White, scale, r);
+      // `EditLayerPos` is a public field and may name no layer.
+      if (editLayer) editLayer->Draw(KelColor::White, scale, r);
     } else {
       for (const auto& layer : editLayers) {
         if (!layer->Visible) continue;
@@ -209,6 +211,10 @@ void TileLevelEditor::UpdateSelectionFrame() {
 }
 
 void TileLevelEditor::SetEditLayers(std::vector<std::shared_ptr<TileLayer>> layers) {
+  if (layers.size() > TileLevel::MaxLayers) {
+    throw std::invalid_argument("The tile editor cannot edit " + std::to_string(layers.size()) +
+                                " layers (at most " + std::to_string(TileLevel::MaxLayers) + ")");
+  }
   editLayers = std::move(layers);
   SetEditLayer(0);
 }
@@ -287,11 +293,11 @@ void TileLevelEditor::UpdateMiniMap() {
 }
 
 void TileLevelEditor::ResizeLevel(int width, int height) {
-  if (width < 0 || height < 0) {
-    throw std::invalid_argument("A level cannot be " + std::to_string(width) + " x " +
-                                std::to_string(height));
-  }
   auto& context = RequireContext();
+  Kelvane::TileContext resized = context;
+  resized.NumTilesX = width;
+  resized.NumTilesY = height;
+  TileLevel::CheckSize(resized, editLayers.size());
   if (undoHistory) undoHistory->ClearUndo();
   for (const auto& layer : editLayers) layer->Resize(width, height);
   context.NumTilesX = width;

@@ -51,13 +51,15 @@ class TileLevelEditor : public EditorGameState {
 
   /// The own scene's camera.
   void SetCamera(float x, float y);
-  /// Zooms about the screen's centre.
+  /// Zooms about the screen's centre. Throws `std::invalid_argument`, changing nothing, for a
+  /// scale that the map cannot have (`TileContext::Check`).
   void SetScale(int scale);
   /// The cells on screen at a scale, clipped to the map; of no size when the view is off it.
   Rectangle GetScreenRectangle(float scale) const;
 
   const std::vector<std::shared_ptr<TileLayer>>& GetEditLayers() const { return editLayers; }
-  /// Stores the list and edits its first layer.
+  /// Stores the list and edits its first layer. Throws `std::invalid_argument`, changing nothing,
+  /// for more layers than undo entries can name (`TileLevel::MaxLayers`).
   void SetEditLayers(std::vector<std::shared_ptr<TileLayer>> layers);
   /// The layer at `EditLayerPos`, or null without layers.
   std::shared_ptr<TileLayer> GetEditLayer() const;
@@ -84,7 +86,8 @@ class TileLevelEditor : public EditorGameState {
   // Hooks for a subclass.
   virtual void CreateLevel(int /*width*/, int /*height*/) {}
   virtual void CancelCreateLevel() {}
-  /// Resizes every edit layer, then the context; forgets the undo history.
+  /// Resizes every edit layer, then the context; forgets the undo history. Throws
+  /// `std::invalid_argument`, changing nothing, for a size that `TileLevel::CheckSize` refuses.
   virtual void ResizeLevel(int width, int height);
   /// Called at the end of every update.
   virtual void HandleInput() {}

@@ -65,6 +65,8 @@ void TileLevelEditor::CutSelection() { TakeSelection(true); }
 
 void TileLevelEditor::TakeSelection(bool cut) {
   const auto& context = RequireContext();
+  // A context set from outside may be unchecked, and entries hold columns and rows in 16 bits.
+  if (cut) context.Check();
   CopyData.Layers.clear();
   const Rectangle r =
       Rectangle::Intersect({0, 0, context.NumTilesX, context.NumTilesY}, SelectionRectangle);
@@ -103,6 +105,8 @@ void TileLevelEditor::AnchorPaste(int startX, int startY, bool overwriteAll) {
   const bool anyBlock = std::any_of(CopyData.Layers.begin(), CopyData.Layers.end(),
                                     [](const auto& block) { return block.has_value(); });
   if (!anyBlock || CopyData.Width <= 0 || CopyData.Height <= 0 || editLayers.empty()) return;
+  // As for a cut.
+  context.Check();
   RequireHistory().BeginUndo();
   const int w = CopyData.Width;
   const int h = CopyData.Height;

@@ -12,6 +12,7 @@
 #include "engine/toolkit2d/tiles/TileSet.h"
 #include "engine/ui/values/LeftRightValueEditor.h"
 #include "engine/ui/widgets/ImageElement.h"
+#include "engine/util/KelUtil.h"
 
 namespace Testing {
 namespace {
@@ -140,15 +141,25 @@ TEST_F(TileEditorPlayTest, ABadLevelFileLeavesTheLevelAlone) {
            "</TileContext><TileLayers><TileLayer><Name>Ground</Name><TileData>" + data +
            "</TileData><LayerType>Decoration</LayerType></TileLayer></TileLayers></TileLevel>";
   };
+  // A dozen bytes a layer, each of a 4096 x 4096 map.
+  const auto emptyLayers = [](int count) {
+    std::string text =
+        "<TileLevel><TileContext><TileSize>8</TileSize><NumTilesX>4096</NumTilesX>"
+        "<NumTilesY>4096</NumTilesY></TileContext><TileLayers>";
+    for (int i = 0; i < count; ++i) text += "<TileLayer/>";
+    return text + "</TileLayers></TileLevel>";
+  };
   const std::string size = "<NumTilesX>2</NumTilesX><NumTilesY>2</NumTilesY>";
   for (const std::string& text :
-       {level("<NumTilesX>0</NumTilesX><NumTilesY>99999999</NumTilesY>", ""),
+       {emptyLayers(10), emptyLayers(400),
+        level("<NumTilesX>0</NumTilesX><NumTilesY>99999999</NumTilesY>", ""),
         level("<NumTilesX>-4</NumTilesX><NumTilesY>2</NumTilesY>", ""), level(size, "AQ=ID"),
         level(size, "AQI="), std::string("<TileLevel><Name>")}) {
     WriteLevelFile(text);
     TapButton("Load");
-    EXPECT_EQ(Editor().GetPopupCount(), 1) << text;
-    EXPECT_EQ(Cells(), before) << text;
+    const std::string shown = KelUtil::TruncateString(text, 120);
+    EXPECT_EQ(Editor().GetPopupCount(), 1) << shown;
+    EXPECT_EQ(Cells(), before) << shown;
     EXPECT_EQ(Editor().TileContext->NumTilesX, 48);
     Editor().CloseAllPopups();
     Settle();

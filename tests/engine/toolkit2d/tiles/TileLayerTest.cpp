@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TileArt.h"
 #include "engine/core/KelGame2D.h"
 #include "engine/core/scene/Kel2DCollidableObject.h"
@@ -289,6 +291,76 @@ TEST(TileLevelTest, BadFilesAreClearErrors) {
     }
   }
   EXPECT_NO_THROW(TileLevel::Load(file(good, "AQIDBA=="), "Good.xml", ""));
+}
+
+/// A level of `layers` empty layers: a dozen bytes each, however large the map.
+std::string EmptyLayers(const std::string& context, int layers) {
+  std::string text = "<TileLevel><TileContext>" + context + "</TileContext><TileLayers>";
+  for (int i = 0; i < layers; ++i) text += "<TileLayer/>";
+  return text + "</TileLayers></TileLevel>";
+}
+
+std::string ContextXml(int tileSize, int width, int height, int scale) {
+  return "<TileSize>" + std::to_string(tileSize) + "</TileSize><NumTilesX>" +
+         std::to_string(width) + "</NumTilesX><NumTilesY>" + std::to_string(height) +
+         "</NumTilesY><Scale>" + std::to_string(scale) + "</Scale>";
+}
+
+TEST(TileLevelTest, TheWholeLevelIsBounded) {
+  const std::string huge = ContextXml(16, 4096, 4096, 1);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* limit;
+  };
+  const Case cases[] = {
+      {"10 empty layers of 16M cells", EmptyLayers(huge, 10), "cells in all"},
+      {"400 empty layers", EmptyLayers(huge, 400), "at most 256"},
+      {"257 layers of one cell", EmptyLayers(ContextXml(16, 1, 1, 1), 257), "at most 256"},
+      {"73 of the largest new levels", EmptyLayers(ContextXml(16, 1280, 720, 1), 73),
+       "cells in all"},
+      {"one layer of 2^24 + 1 cells", EmptyLayers(ContextXml(16, 65535, 257, 1), 1),
+       "cells a layer"},
+      {"a width past int", EmptyLayers(ContextXml(4096, 65535, 1, 256), 1), "pixels"},
+      {"a height past float", EmptyLayers(ContextXml(64, 1, 65535, 5), 1), "pixels"},
+  };
+  TileLevel open = TileLevel::Load(EmptyLayers(ContextXml(8, 3, 2, 2), 2), "Open.xml", "");
+  open.TileLayers[0]->SetTile(2, 1, 7);
+  const std::string saved = open.Save();
+  for (const Case& c : cases) {
+    try {
+      open = TileLevel::Load(c.text, "Big.xml", "");
+      ADD_FAILURE() << c.what << " was read";
+    } catch (const XmlError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("Big.xml"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.limit), std::string::npos) << message;
+    }
+    EXPECT_EQ(open.Save(), saved) << c.what;
+  }
+
+  // What the editor's largest levels need still loads.
+  const TileLevel largest = TileLevel::Load(EmptyLayers(ContextXml(16, 1280, 720, 1), 72), "", "");
+  EXPECT_EQ(largest.TileLayers.size(), 72u);
+  EXPECT_EQ(TileLevel::Load(EmptyLayers(ContextXml(16, 1, 1, 1), 256), "", "").TileLayers.size(),
+            256u);
+  const TileLevel wide = TileLevel::Load(EmptyLayers(ContextXml(64, 65535, 1, 4), 1), "", "");
+  EXPECT_EQ(wide.TileLayers[0]->GetLayerWidth(), 16776960);
+  EXPECT_EQ(wide.TileLayers[0]->GetLayerHeight(), 256);
+}
+
+TEST(TileLevelTest, PixelSizesOfAnUncheckedMapDoNotOverflow) {
+  TileContext context;
+  context.TileSize = 4096;
+  context.NumTilesX = 65535;
+  context.NumTilesY = 2;
+  context.Scale = 256;
+  EXPECT_THROW(context.Check(), std::invalid_argument);
+  EXPECT_THROW(context.GetWidth(), std::out_of_range);
+  EXPECT_EQ(context.GetHeight(), 4096 * 2 * 256);
+  context.NumTilesX = context.NumTilesY = std::numeric_limits<int>::max();
+  context.TileSize = context.Scale = std::numeric_limits<int>::max();
+  EXPECT_THROW(context.GetWidth(), std::out_of_range);
 }
 
 /// Records the tiles that a layer draws.

@@ -9,6 +9,7 @@
 #include "engine/toolkit2d/tiles/TileMiniMap.h"
 #include "engine/toolkit2d/tiles/TileSelector.h"
 #include "engine/toolkit2d/tiles/TileSet.h"
+#include "math/Convert.h"
 
 namespace Testing {
 namespace {
@@ -158,6 +159,59 @@ TEST_F(TileLevelEditorTest, ResizeKeepsTheCellsInsideAndForgetsHistory) {
     }
   }
   EXPECT_EQ(Editor().MiniMap->GetSceneWidth(), 6);
+}
+
+TEST_F(TileLevelEditorTest, SizesThatUndoEntriesCannotHoldAreRefused) {
+  auto& editor = Editor();
+  editor.CreateLevel(10, 10);
+  Fill();
+  editor.GetUndoHistory()->AddUndo({0, 0, 0, 0, 0});
+  const auto before = Cells();
+  const auto check = [&](const char* what) {
+    EXPECT_EQ(Cells(), before) << what;
+    EXPECT_EQ(editor.TileContext->NumTilesX, 10) << what;
+    EXPECT_EQ(editor.TileContext->Scale, 2) << what;
+    EXPECT_EQ(editor.GetEditLayers().size(), 4u) << what;
+    EXPECT_EQ(editor.GetUndoHistory()->GetUndoCount(), 1u) << what;
+  };
+  // Columns and rows are 16 bits, and cells and pixels must fit their bounds.
+  for (const Point size : {Point(65536, 8), Point(8, 65536), Point(-1, 8), Point(4096, 4097)}) {
+    EXPECT_THROW(editor.ResizeLevel(size.X, size.Y), std::invalid_argument) << size.ToString();
+    check("resize");
+  }
+  EXPECT_THROW(editor.SetEditLayers(std::vector(257, editor.Layer(0))), std::invalid_argument);
+  check("257 layers");
+  editor.TileContext->NumTilesX = 65536;
+  editor.SetSelectionRectangle({0, 0, 2, 2});
+  EXPECT_THROW(editor.CutSelection(), std::invalid_argument);
+  editor.TileContext->NumTilesX = 10;
+  check("cut");
+
+  // The largest map with these tiles: 65535 columns of 8 pixels at scale 32 is 2^24 - 256 wide.
+  editor.ResizeLevel(65535, 1);
+  EXPECT_THROW(editor.SetScale(33), std::invalid_argument);
+  EXPECT_EQ(editor.TileContext->Scale, 2);
+  editor.SetScale(32);
+  EXPECT_EQ(editor.Layer(0)->GetLayerWidth(), 16776960);
+  Step();
+}
+
+TEST_F(TileLevelEditorTest, AnEditLayerPositionOutsideTheListDrawsNothing) {
+  Editor().ShowOnlyActiveLayer = true;
+  const Vector2 cell = CellCenter(30, 20);
+  const auto pixel = [&] {
+    Step();
+    return Capture().At(TruncateToInt(cell.X), TruncateToInt(cell.Y));
+  };
+  // The base layer draws every cell.
+  const auto ground = pixel();
+  Editor().EditLayerPos = 4;
+  const auto none = pixel();
+  EXPECT_NE(none, ground);
+  Editor().EditLayerPos = -1;
+  EXPECT_EQ(pixel(), none);
+  Editor().EditLayerPos = 0;
+  EXPECT_EQ(pixel(), ground);
 }
 
 TEST_F(TileLevelEditorTest, SelectionRectangles) {
