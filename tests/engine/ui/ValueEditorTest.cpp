@@ -110,6 +110,7 @@ TEST_F(ValueEditorTest, ATypedValueIsReadAsAFloatAndClamped) {
   editor->SetIsEditable(true);
   const std::string huge = "1" + std::string(400, '0');
   const std::string tiny = "0." + std::string(400, '0') + "1";
+  // Numbers beyond a float are read as a float reads them, also those that a double would hold.
   const struct {
     std::string typed;
     float stored;  // 0.25 is the value before
@@ -117,6 +118,7 @@ TEST_F(ValueEditorTest, ATypedValueIsReadAsAFloatAndClamped) {
       {"abc", 0.25f}, {"", 0.25f},      {"nan", 0.25f},    {"1e", 0.25f}, {"1.5", 1.5f},
       {" +2 ", 2},    {"inf", 3},       {"-Infinity", -2}, {"1e999", 3},  {"-1e999", -2},
       {huge, 3},      {"-" + huge, -2}, {"1e-999", 0},     {tiny, 0},     {"0.5e9999999999", 3},
+      {"1e39", 3},    {"-4e38", -2},    {"1e-50", 0},
   };
   for (const auto& c : cases) {
     editor->SetValue(0.25f);

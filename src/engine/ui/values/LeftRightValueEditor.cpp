@@ -44,15 +44,15 @@ std::optional<float> ReadTypedNumber(std::string_view text) {
   // Only a well-formed number that is out of range goes on.
   text = Text::Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  double unused = 0;
+  float unused = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, unused);
   if (error != std::errc::result_out_of_range || stop != end) return std::nullopt;
-  // The C library tells which way: an infinity past the largest double, or all but zero below the
+  // The C library tells which way: an infinity past the largest float, or all but zero below the
   // smallest. Its "C" locale reads the point as a point wherever the user is.
   static const locale_t plainLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const double wide = strtod_l(std::string(text).c_str(), nullptr, plainLocale);
-  return std::isinf(wide) ? static_cast<float>(wide) : 0.0F;
+  const float read = strtof_l(std::string(text).c_str(), nullptr, plainLocale);
+  return std::isinf(read) ? read : 0.0F;
 }
 
 }  // namespace
