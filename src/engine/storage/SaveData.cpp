@@ -10,10 +10,11 @@ void WriteText(IStorageManager& storage, std::string_view filename, std::string_
       AppStore::StoreType == EAppStore::WiiU || AppStore::StoreType == EAppStore::N3DS;
   const auto space = rationed ? StorageServices::RequireSpace(text.size()) : nullptr;
 
-  const auto file = storage.OpenSaveFile(filename, false, true);
-  file->Write(text);
-  file->Close();
-  if (space) space->Release();
+  StorageServices::WriteInside(space.get(), [&] {
+    const auto file = storage.OpenSaveFile(filename, false, true);
+    file->Write(text);
+    file->Close();
+  });
 }
 
 }  // namespace Kelvane::SaveData

@@ -225,9 +225,11 @@ void SimpleStorageManager::SaveNumericFileMap(std::string_view outputPath) {
   std::unique_ptr<SaveDataHandle> space;
   if (AppStore::StoreType == EAppStore::WiiU)
     space = StorageServices::RequireSpace(table.GetLength());
-  const auto file = OpenSaveFile(outputPath, false, true, false);
-  file->Write(table.GetBytes());
-  file->Close();
+  StorageServices::WriteInside(space.get(), [&] {
+    const auto file = OpenSaveFile(outputPath, false, true, false);
+    file->Write(table.GetBytes());
+    file->Close();
+  });
 }
 
 int SimpleStorageManager::RemoveUnfinishedSaves() {

@@ -20,6 +20,16 @@ std::unique_ptr<SaveDataHandle> StorageServices::RequireSpace(std::size_t bytes)
   throw StorageManagerException(fmt::format("There is no room for {} bytes of save data", bytes));
 }
 
+void StorageServices::WriteInside(SaveDataHandle* space, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (...) {
+    if (space) space->Release();
+    throw;
+  }
+  if (space) space->Release();
+}
+
 void StorageServices::Reset() {
   GetManager = nullptr;
   OpenContent = nullptr;

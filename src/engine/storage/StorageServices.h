@@ -38,6 +38,9 @@ struct StorageServices {
   /// Throws StorageManagerException when the space is refused.
   static std::unique_ptr<SaveDataHandle> RequireSpace(std::size_t bytes);
 
+  /// Runs `write`, then gives `space` back, also when `write` throws. Null holds nothing.
+  static void WriteInside(SaveDataHandle* space, const std::function<void()>& write);
+
   /// Puts everything back as it is in a new process.
   static void Reset();
 };

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/SaveData.h"
 #include "engine/storage/SimpleStorageManager.h"
 #include "engine/storage/StorageFixture.h"
 #include "engine/storage/StorageManager.h"
@@ -159,6 +160,36 @@ TEST_F(NumberedStorageTest, ASuppressedOrFailedSaveIsMadeUpForLater) {
   StorageServices::Reserve = nullptr;
   storage.Update(1);
   EXPECT_THAT(NamesOnDisk(), ElementsAre("0", "filenames.dat"));
+}
+
+TEST_F(NumberedStorageTest, RationedSpaceIsGivenBackAfterEveryWriteThatFailsOrNot) {
+  /// Counts what is given back; the base handle does not give it back on destruction.
+  class CountedHandle : public SaveDataHandle {
+   public:
+    explicit CountedHandle(int& released) : released(released) {}
+    void Release() override { ++released; }
+
+   private:
+    int& released;
+  };
+  int reserved = 0;
+  int released = 0;
+  AppStore::StoreType = EAppStore::WiiU;
+  StorageServices::Reserve = [&](std::size_t) {
+    ++reserved;
+    return std::make_unique<CountedHandle>(released);
+  };
+
+  storage.SaveNumericFileMap("table.dat");
+  SaveData::WriteText(storage, "note.txt", "hello");
+  EXPECT_EQ(Load("note.txt"), "hello");
+  // A folder where the file should go makes both writes fail. The table's path is not numbered.
+  storage.CreateDirectory("taken");
+  fs::create_directory(folder / "raw");
+  EXPECT_ANY_THROW(storage.SaveNumericFileMap("raw"));
+  EXPECT_ANY_THROW(SaveData::WriteText(storage, "taken", "hello"));
+  EXPECT_EQ(reserved, 4);
+  EXPECT_EQ(released, 4);
 }
 
 }  // namespace

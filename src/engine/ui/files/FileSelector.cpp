@@ -10,6 +10,7 @@
 #include "engine/input/KelInputManager.h"
 #include "engine/storage/IStorageManager.h"
 #include "engine/storage/Path.h"
+#include "engine/storage/StorageServices.h"
 #include "engine/ui/buttons/DialogButton.h"
 #include "engine/ui/layout/Stacks.h"
 #include "engine/ui/lists/SwipeList.h"
@@ -38,15 +39,9 @@ bool IsReadable(char32_t c) { return c >= U' ' && c != U'\x7F' && c != Utf8::Rep
 /// given back also when `change` throws.
 void WithSaveAccess(const std::function<void()>& change) {
   if (AppStore::StoreType != EAppStore::WiiU) return change();
-  const auto handle = Game().ReserveSaveData(0);
-  if (!handle) return;
-  try {
-    change();
-  } catch (...) {
-    handle->Release();
-    throw;
+  if (const auto handle = Game().ReserveSaveData(0)) {
+    StorageServices::WriteInside(handle.get(), change);
   }
-  handle->Release();
 }
 
 /// Goes on past a folder that fails, and keeps the first failure.
