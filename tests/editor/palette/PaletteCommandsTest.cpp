@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "editor/edit/Clipboard.h"
+#include "editor/files/FileSelectors.h"
 #include "editor/palette/PaletteFile.h"
 #include "editor/screen/Ravadove.h"
 #include "engine/storage/SaveData.h"
 #include "engine/storage/StorageServices.h"
-#include "engine/ui/files/FileSelector.h"
 #include "engine/ui/lists/SwipeList.h"
 #include "engine/ui/pickers/PaletteInterface.h"
 #include "support/editor/EditorFixture.h"
@@ -211,13 +211,8 @@ class PaletteFilesTest : public PaletteCommandsTest {
   void SetUp() override {
     PaletteCommandsTest::SetUp();
     Storage().CreateDirectory(PaletteFolder);
-    try {
-      GetGame().GetGameState("PaletteSelector");
-    } catch (const std::out_of_range&) {
-      const auto selector = std::make_shared<FileSelector>("", /*canCreateFolders=*/true);
-      selector->SetRootPath(PaletteFolder);
-      GetGame().AddGameState("PaletteSelector", selector);
-    }
+    // The game makes the selector that the palette commands push.
+    ASSERT_NE(PaletteSelector::Instance, nullptr);
   }
 
   static IStorageManager& Storage() { return StorageServices::RequireManager(); }
