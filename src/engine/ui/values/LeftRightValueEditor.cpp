@@ -1,11 +1,11 @@
 #include "engine/ui/values/LeftRightValueEditor.h"
 
 #include <fmt/core.h>
-#include <locale.h>
-#include <stdlib.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
