@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,9 +59,18 @@ void QueryCells(const TileContext& context, const TileLayer& layer) {
 
 bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-/// A name as the writer stores it: bytes that are not UTF-8 become replacement characters.
+/// The characters that XML 1.0 allows in a document.
+bool IsXmlCharacter(char32_t c) {
+  if (c < 0x20) return c == U'\t' || c == U'\n' || c == U'\r';
+  return c < 0xD800 || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+/// A name as the writer stores it: bytes that are not UTF-8, and characters that XML forbids,
+/// become replacement characters.
 bool SameName(const std::string& read, const std::string& reread) {
-  return reread == (Utf8::IsValid(read) ? read : Utf8::Encode(Utf8::Decode(read)));
+  std::u32string characters = Utf8::Decode(read);
+  std::ranges::replace_if(characters, std::not_fn(IsXmlCharacter), Utf8::Replacement);
+  return reread == Utf8::Encode(characters);
 }
 
 /// Saving and reading again gives the same level.
