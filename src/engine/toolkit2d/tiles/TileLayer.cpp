@@ -274,6 +274,10 @@ void TileLayer::DrawCells(const TileGrid& grid, int xOffset, float yOffset, floa
 
 void TileLevel::CheckSize(const Kelvane::TileContext& context, std::size_t layers) {
   context.Check();
+  CheckLayers(context, layers);
+}
+
+void TileLevel::CheckLayers(const Kelvane::TileContext& context, std::size_t layers) {
   if (layers > MaxLayers) {
     throw std::invalid_argument("A level cannot have " + std::to_string(layers) +
                                 " layers (at most " + std::to_string(MaxLayers) + ")");

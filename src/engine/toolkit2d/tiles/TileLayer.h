@@ -118,6 +118,8 @@ struct TileLevel {
   /// Throws `std::invalid_argument`, naming the bound, for a map that `TileContext::Check`
   /// refuses, or for layers beyond `MaxLayers` or `MaxCells`.
   static void CheckSize(const Kelvane::TileContext& context, std::size_t layers);
+  /// The layers' part of `CheckSize`, for a context that need not be checked yet.
+  static void CheckLayers(const Kelvane::TileContext& context, std::size_t layers);
 
   /// Reads and checks a level file and initialises its layers. Throws `XmlError` for XML that is
   /// malformed or holds a bad size or bad cells, before anything is made from the bad numbers.

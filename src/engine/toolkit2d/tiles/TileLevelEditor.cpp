@@ -211,10 +211,9 @@ void TileLevelEditor::UpdateSelectionFrame() {
 }
 
 void TileLevelEditor::SetEditLayers(std::vector<std::shared_ptr<TileLayer>> layers) {
-  if (layers.size() > TileLevel::MaxLayers) {
-    throw std::invalid_argument("The tile editor cannot edit " + std::to_string(layers.size()) +
-                                " layers (at most " + std::to_string(TileLevel::MaxLayers) + ")");
-  }
+  // The list is saved as a level, which must be read again. Without a context yet, only the
+  // number of layers is known.
+  TileLevel::CheckLayers(TileContext ? *TileContext : Kelvane::TileContext(), layers.size());
   editLayers = std::move(layers);
   SetEditLayer(0);
 }

@@ -59,7 +59,8 @@ class TileLevelEditor : public EditorGameState {
 
   const std::vector<std::shared_ptr<TileLayer>>& GetEditLayers() const { return editLayers; }
   /// Stores the list and edits its first layer. Throws `std::invalid_argument`, changing nothing,
-  /// for more layers than undo entries can name (`TileLevel::MaxLayers`).
+  /// for more layers than undo entries can name or a level file may hold
+  /// (`TileLevel::CheckLayers`).
   void SetEditLayers(std::vector<std::shared_ptr<TileLayer>> layers);
   /// The layer at `EditLayerPos`, or null without layers.
   std::shared_ptr<TileLayer> GetEditLayer() const;

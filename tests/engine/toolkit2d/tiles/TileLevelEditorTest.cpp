@@ -196,6 +196,18 @@ TEST_F(TileLevelEditorTest, SizesThatUndoEntriesCannotHoldAreRefused) {
   Step();
 }
 
+TEST_F(TileLevelEditorTest, ALayerListThatNoLevelFileMayHoldIsRefused) {
+  auto& editor = Editor();
+  editor.ResizeLevel(TileLevelEditor::MaxLevelWidth(), TileLevelEditor::MaxLevelHeight());
+  const auto layers = editor.GetEditLayers();
+  // 73 layers of the largest new level are more cells than a level file may hold, so the level
+  // could be saved but never read again.
+  EXPECT_THROW(editor.SetEditLayers(std::vector(73, layers[0])), std::invalid_argument);
+  EXPECT_EQ(editor.GetEditLayers(), layers);
+  editor.SetEditLayers(std::vector(72, layers[0]));
+  EXPECT_EQ(editor.GetEditLayers().size(), 72u);
+}
+
 TEST_F(TileLevelEditorTest, AnEditLayerPositionOutsideTheListDrawsNothing) {
   Editor().ShowOnlyActiveLayer = true;
   const Vector2 cell = CellCenter(30, 20);
