@@ -335,14 +335,16 @@ void ReadXml(XmlReader in, TileLevel& level) {
   in.Member("Name", level.Name);
   in.Member("TileContext", level.TileContext);
   in.Member("BackgroundColor", level.BackgroundColor);
-  in.Array("TileLayers", "TileLayer", level.TileLayers);
-  // Before any layer makes its grid.
-  if (!level.TileContext) return;
+  // Counted before any layer is read, so that a long file of layers is refused before it is
+  // taken in, and checked before any layer makes its grid. The context checked itself.
+  const std::optional<XmlReader> layers = in.Child("TileLayers");
+  const std::size_t count = layers ? layers->Children("TileLayer").size() : 0;
   try {
-    TileLevel::CheckSize(*level.TileContext, level.TileLayers.size());
+    TileLevel::CheckLayers(level.TileContext ? *level.TileContext : TileContext(), count);
   } catch (const std::invalid_argument& error) {
     in.Fail(error.what());
   }
+  if (layers) layers->Items("TileLayer", level.TileLayers);
 }
 
 void WriteXml(XmlWriter out, const TileLevel& level) {

@@ -300,6 +300,13 @@ std::string EmptyLayers(const std::string& context, int layers) {
   return text + "</TileLayers></TileLevel>";
 }
 
+/// The same level with a first layer whose depth is no number.
+std::string UnreadableFirst(std::string level) {
+  const std::string empty = "<TileLayer/>";
+  return level.replace(level.find(empty), empty.size(),
+                       "<TileLayer><Depth>deep</Depth></TileLayer>");
+}
+
 std::string ContextXml(int tileSize, int width, int height, int scale) {
   return "<TileSize>" + std::to_string(tileSize) + "</TileSize><NumTilesX>" +
          std::to_string(width) + "</NumTilesX><NumTilesY>" + std::to_string(height) +
@@ -317,6 +324,9 @@ TEST(TileLevelTest, TheWholeLevelIsBounded) {
       {"10 empty layers of 16M cells", EmptyLayers(huge, 10), "cells in all"},
       {"400 empty layers", EmptyLayers(huge, 400), "at most 256"},
       {"257 layers of one cell", EmptyLayers(ContextXml(16, 1, 1, 1), 257), "at most 256"},
+      // Counted before they are read: the bad depth of the first is never looked at.
+      {"257 layers, one unreadable", UnreadableFirst(EmptyLayers(ContextXml(16, 1, 1, 1), 257)),
+       "at most 256"},
       {"73 of the largest new levels", EmptyLayers(ContextXml(16, 1280, 720, 1), 73),
        "cells in all"},
       {"one layer of 2^24 + 1 cells", EmptyLayers(ContextXml(16, 65535, 257, 1), 1),
