@@ -139,8 +139,10 @@ bool TileMiniMap::HandleTouch(const KelTouch& touch) {
         const int column =
             TruncateToInt(d.X / ContentLayout.Width * static_cast<float>(sceneWidth));
         const int row = TruncateToInt(d.Y / ContentLayout.Height * static_cast<float>(sceneHeight));
-        TileLevelEditor::Instance->SetCamera(static_cast<float>(TileSize * column),
-                                             static_cast<float>(TileSize * row));
+        // A finger far outside a large map would take the product past int.
+        TileLevelEditor::Instance->SetCamera(
+            static_cast<float>(TileSize) * static_cast<float>(column),
+            static_cast<float>(TileSize) * static_cast<float>(row));
       }
       break;
     }

@@ -86,6 +86,22 @@ TEST_F(TileWidgetsTest, MiniMapImageIsAPowerOfTwoTexture) {
   EXPECT_NE(map.MapImage, image);
 }
 
+TEST_F(TileWidgetsTest, MiniMapMovesTheCameraAlsoForAFingerFarOutsideALargeMap) {
+  TileMiniMap& map = *Editor().MiniMap;
+  map.TileSize = 4096;
+  map.SetSceneSize(4096, 1);
+  Settle();
+  const Vector2 origin = map.ContentLayout.Offset;
+  const float width = map.ContentLayout.Width;
+  ASSERT_GT(width, 0);
+  // Half-way across, then two hundred map widths to the right: 819,200 columns of 4096 pixels.
+  map.HandleTouch({origin + Vector2(width / 2, 0), EKelTouchState::Pressed, 3});
+  EXPECT_EQ(Editor().Scene->CameraX, 2048.0f * 4096);
+  map.HandleTouch({origin + Vector2(width * 200, 0), EKelTouchState::Moved, 3});
+  EXPECT_EQ(Editor().Scene->CameraX, 819200.0f * 4096);
+  map.HandleTouch({origin, EKelTouchState::Released, 3});
+}
+
 TEST_F(TileWidgetsTest, MiniMapBlendsLayersInListOrder) {
   auto& editor = Editor();
   editor.CreateLevel(4, 4);
