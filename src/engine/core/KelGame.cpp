@@ -89,6 +89,7 @@ void KelGame::Initialize() {
 
 void KelGame::InitializeStorageManager() {
   const auto storage = std::make_shared<Kelvane::StorageManager>();
+  // Before the manager is handed out, so that no save of this run has begun.
   storage->RemoveUnfinishedSaves();
   StorageManager = storage;
 }

@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -20,9 +21,38 @@ constexpr std::string_view kTemporaryPrefix = ".unfinished-save-";
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr mode_t kNewFileMode = 0666;
 
-std::string NextTemporaryName() {
-  static std::atomic<unsigned> count = 0;
-  return fmt::format("{}{}-{}", kTemporaryPrefix, getpid(), count++);
+/// The numbers of the replacements that this process is writing, the last part of their names.
+class OpenReplacements {
+ public:
+  static OpenReplacements& Get() {
+    static OpenReplacements replacements;
+    return replacements;
+  }
+
+  /// A number that no replacement of this process has had; it counts as open until `End`.
+  unsigned Begin() {
+    const std::lock_guard lock(mutex);
+    return *numbers.insert(next++).first;
+  }
+
+  void End(unsigned number) {
+    const std::lock_guard lock(mutex);
+    numbers.erase(number);
+  }
+
+  bool IsOpen(unsigned number) {
+    const std::lock_guard lock(mutex);
+    return numbers.contains(number);
+  }
+
+ private:
+  std::mutex mutex;
+  std::set<unsigned> numbers;
+  unsigned next = 0;
+};
+
+std::string TemporaryName(unsigned number) {
+  return fmt::format("{}{}-{}", kTemporaryPrefix, getpid(), number);
 }
 
 }  // namespace
@@ -61,16 +91,21 @@ int FileStream::OpenReplacement() {
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists && access(target.c_str(), W_OK) != 0) Fail("open", errno);
 
+  // The number counts as open before the file exists, so that no sweep can take it meanwhile.
   while (true) {
-    std::string sibling = target.parent_path() / NextTemporaryName();
+    const unsigned number = OpenReplacements::Get().Begin();
+    std::string sibling = target.parent_path() / TemporaryName(number);
     const int descriptor =
         open(sibling.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (descriptor >= 0) {
       temporaryPath = std::move(sibling);
+      temporaryNumber = number;
       if (exists) fchmod(descriptor, old.st_mode & 0777);
       return descriptor;
     }
-    if (errno != EEXIST) Fail("open", errno);
+    const int code = errno;
+    OpenReplacements::Get().End(number);
+    if (code != EEXIST) Fail("open", code);
   }
 }
 
@@ -118,6 +153,7 @@ void FileStream::Close() {
   if (!replaces) return;
   if (std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) Fail("replace", errno);
   temporaryPath.clear();
+  OpenReplacements::Get().End(temporaryNumber);
   // And the new name must be on the disk too, or the old file could come back.
   if (const int code = SyncFolder(std::filesystem::path(targetPath).parent_path()); code != 0)
     Fail("write", code);
@@ -136,6 +172,12 @@ bool FileStream::MayBeInUse(std::string_view temporaryName) {
   const char* const last = rest.data() + rest.size();
   const auto [end, problem] = std::from_chars(rest.data(), last, owner);
   if (problem != std::errc() || end == last || *end != '-' || owner <= 0) return true;
+  if (owner == getpid()) {
+    unsigned number = 0;
+    const auto [numberEnd, numberProblem] = std::from_chars(end + 1, last, number);
+    return numberProblem != std::errc() || numberEnd != last ||
+           OpenReplacements::Get().IsOpen(number);
+  }
   // Only a process that does not exist answers ESRCH; one of another user answers EPERM.
   return kill(owner, 0) == 0 || errno != ESRCH;
 }
@@ -165,8 +207,10 @@ void FileStream::RequireOpen() const {
 
 void FileStream::Abandon() noexcept {
   if (file) std::fclose(std::exchange(file, nullptr));
-  if (!temporaryPath.empty()) unlink(temporaryPath.c_str());
+  if (temporaryPath.empty()) return;
+  unlink(temporaryPath.c_str());
   temporaryPath.clear();
+  OpenReplacements::Get().End(temporaryNumber);
 }
 
 void FileStream::Fail(std::string_view action, int code) {

@@ -34,7 +34,10 @@ class FileStream final : public Stream {
   static bool IsTemporaryName(std::string_view fileName);
 
   /// Whether the process that began that replacement may still be writing it. A name that does not
-  /// say which process, and a process id that is in use again, count as in use.
+  /// say which process, and a process id that is in use again, count as in use. A name with this
+  /// process's id counts only while this process writes it: any other was left by an earlier
+  /// process that had the same id, as a container or sandbox gives the program the same id every
+  /// run.
   static bool MayBeInUse(std::string_view temporaryName);
 
   /// Puts the names in `folder` on the disk, so that a file made or renamed there survives a power
@@ -57,6 +60,8 @@ class FileStream final : public Stream {
   /// While a replacement is being written: where that is, and the file it will become.
   std::string temporaryPath;
   std::string targetPath;
+  /// The last part of the replacement's name, which stays this process's while it is written.
+  unsigned temporaryNumber = 0;
 
   std::FILE* file = nullptr;
   std::vector<char> fileBuffer;

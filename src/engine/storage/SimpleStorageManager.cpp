@@ -1,12 +1,15 @@
 #include "engine/storage/SimpleStorageManager.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include "engine/storage/FileStream.h"
 #include "engine/storage/MemoryStream.h"
@@ -66,24 +69,70 @@ std::vector<fs::path> GetMissingFolders(const std::string& folder) {
   return missing;
 }
 
-/// Deletes the leftovers in one folder and adds the folders inside it to `pending`.
-int RemoveUnfinishedSavesIn(const fs::path& folder, std::vector<fs::path>& pending) {
-  int removed = 0;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code ignored;
-    const fs::file_type type = entry->symlink_status(ignored).type();
-    const std::string name = entry->path().filename();
-    if (type == fs::file_type::directory) {
-      pending.push_back(entry->path());
-    } else if (type == fs::file_type::regular && !FileStream::MayBeInUse(name) &&
-               unlink(entry->path().c_str()) == 0) {
-      ++removed;
+/// Deletes what killed saves left, reading each real folder once however many ways lead to it.
+class UnfinishedSaveSweep {
+ public:
+  /// Sweeps `base` and the folders below it, then the places that the links in there lead to: a
+  /// linked folder and the folders below it, and the folder of a linked file, since a save through
+  /// a link writes its replacement beside the link's target. Links found in those places are not
+  /// followed, which also keeps out loops.
+  int Run(const fs::path& base) {
+    Walk(base, true);
+    for (const fs::path& folder : std::exchange(linkedFolders, {})) Walk(folder, false);
+    for (const fs::path& folder : std::exchange(foldersOfLinkedFiles, {})) Sweep(folder, false);
+    return removed;
+  }
+
+ private:
+  void Walk(const fs::path& top, bool followLinks) {
+    std::vector<fs::path> pending{top};
+    while (!pending.empty()) {
+      const fs::path folder = std::move(pending.back());
+      pending.pop_back();
+      Sweep(folder, followLinks, &pending);
     }
   }
-  return removed;
-}
+
+  /// Deletes the leftovers in `folder` unless it was swept before, and adds the folders inside it
+  /// to `below` unless that is null.
+  void Sweep(const fs::path& folder, bool followLinks, std::vector<fs::path>* below = nullptr) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || !swept.emplace(status.st_dev, status.st_ino).second)
+      return;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      std::error_code ignored;
+      const fs::file_type type = entry->symlink_status(ignored).type();
+      const std::string name = entry->path().filename();
+      if (type == fs::file_type::directory) {
+        if (below) below->push_back(entry->path());
+      } else if (type == fs::file_type::symlink) {
+        if (followLinks) NoteLink(entry->path());
+      } else if (type == fs::file_type::regular && !FileStream::MayBeInUse(name) &&
+                 unlink(entry->path().c_str()) == 0) {
+        ++removed;
+      }
+    }
+  }
+
+  /// Where a save through `link` puts its replacement; a broken link may stand for a file to come.
+  void NoteLink(const fs::path& link) {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(link, error);
+    if (error) return;
+    if (IsFolder(target)) {
+      linkedFolders.push_back(target);
+    } else {
+      foldersOfLinkedFiles.push_back(target.parent_path());
+    }
+  }
+
+  std::set<std::pair<dev_t, ino_t>> swept;
+  std::vector<fs::path> linkedFolders;
+  std::vector<fs::path> foldersOfLinkedFiles;
+  int removed = 0;
+};
 
 bool IsAllowedInFilename(char32_t c) {
   if (AppStore::StoreType != EAppStore::WiiU) return c != U'\0' && c != U'/';
@@ -233,14 +282,7 @@ void SimpleStorageManager::SaveNumericFileMap(std::string_view outputPath) {
 }
 
 int SimpleStorageManager::RemoveUnfinishedSaves() {
-  int removed = 0;
-  std::vector<fs::path> pending{baseDataPath};
-  while (!pending.empty()) {
-    const fs::path folder = std::move(pending.back());
-    pending.pop_back();
-    removed += RemoveUnfinishedSavesIn(folder, pending);
-  }
-  return removed;
+  return UnfinishedSaveSweep().Run(baseDataPath);
 }
 
 std::string SimpleStorageManager::Resolve(std::string_view path, bool addNewFile) {

@@ -51,10 +51,14 @@ class SimpleStorageManager : public IStorageManager {
   /// Writes the table now.
   void SaveNumericFileMap(std::string_view outputPath);
 
-  /// Deletes what saves that were killed halfway left in the base folder and every folder below it,
-  /// but nothing that a live process may still be writing. Links are not followed and folders that
-  /// cannot be read are passed over: the leftovers are hidden anyway, and only take up room.
-  /// Returns how many went.
+  /// Deletes what saves that were killed halfway left wherever saves in this storage write their
+  /// replacements: the base folder and every folder below it, and through the links in there, the
+  /// linked folders and those below them and the folders of linked files. Links inside a linked
+  /// folder are not followed. Nothing goes that a live process may still be writing. One that bears
+  /// this process's own id, as a container gives the program every run, goes unless this process is
+  /// writing it: the game sweeps before its first save, when every such one is an earlier run's.
+  /// Folders that cannot be read are passed over: the leftovers are hidden anyway, and only take up
+  /// room. Returns how many went.
   int RemoveUnfinishedSaves();
 
  private:

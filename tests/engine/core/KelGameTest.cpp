@@ -11,6 +11,8 @@
 #include "engine/core/scene/KelPixelScene.h"
 #include "engine/core/scene/KelScene3D.h"
 #include "engine/draw/KelUI.h"
+#include "engine/storage/FileStream.h"
+#include "support/Processes.h"
 
 namespace Testing {
 namespace {
@@ -145,14 +147,24 @@ TEST_F(KelGameTest, SaveDataLandsInTheDataFolder) {
 }
 
 TEST_F(KelGameTest, StartingRemovesWhatKilledSavesLeftButNotWhatIsBeingWritten) {
+  const RunningProcess other;
   // Linux gives out process ids below 2^22 only.
   const auto dead = DataFolder / "Models/Scenes/.unfinished-save-4194304-0";
-  const auto live = DataFolder / ("Models/.unfinished-save-" + std::to_string(getpid()) + "-0");
-  WriteFile(dead, "half a model");
-  WriteFile(live, "half a model");
+  // A container gives the program the same id every run; no save of this one has begun.
+  const auto earlierRun =
+      DataFolder / ("Models/.unfinished-save-" + std::to_string(getpid()) + "-4000000000");
+  const auto live =
+      DataFolder / ("Models/.unfinished-save-" + std::to_string(other.GetId()) + "-0");
+  for (const auto& file : {dead, earlierRun, live}) WriteFile(file, "half a model");
+  FileStream writing((DataFolder / "Models/a.omb").string(), FileMode::Replace);
+  writing.Write("a model");
+
   StartGame();
   EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_FALSE(std::filesystem::exists(earlierRun));
   EXPECT_TRUE(std::filesystem::exists(live));
+  writing.Close();
+  EXPECT_EQ(ReadFile(DataFolder / "Models/a.omb"), "a model");
 }
 
 TEST_F(KelGameTest, RaysFollowTheCameraAndHitNothingBeforeItsFirstUpdate) {

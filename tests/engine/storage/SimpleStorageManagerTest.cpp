@@ -1,10 +1,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/FileStream.h"
 #include "engine/storage/SaveData.h"
 #include "engine/storage/SimpleStorageManager.h"
 #include "engine/storage/StorageFixture.h"
 #include "engine/storage/StorageManager.h"
+#include "support/Processes.h"
 
 namespace Kelvane {
 namespace {
@@ -49,20 +51,10 @@ TEST_F(StorageTest, DeletesOnlyWhatWasAskedFor) {
   EXPECT_THROW(storage.DeleteDirectory("m"), std::system_error);
 }
 
-/// The id of a process that has just ended.
-pid_t ExitedProcessId() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
 TEST_F(StorageTest, RemovesTheUnfinishedSavesOfEndedProcessesOnly) {
-  const std::string ended = ".unfinished-save-" + std::to_string(ExitedProcessId());
-  const std::string running = ".unfinished-save-" + std::to_string(getpid());
-  const Testing::TempFolder outside;
-  WriteFile(outside / (ended + "-0"), "not in the storage");
-  fs::create_directory_symlink(outside.GetPath(), folder / "link");
+  const Testing::RunningProcess other;
+  const std::string ended = ".unfinished-save-" + std::to_string(Testing::ExitedProcessId());
+  const std::string running = ".unfinished-save-" + std::to_string(other.GetId());
   const std::string kept[] = {"Models/a.omb", "Models/" + running + "-0", ended, ended + "-x",
                               ".unfinished-save-0-1"};
   for (const std::string& name : kept) WriteFile(folder / name, "");
@@ -73,7 +65,84 @@ TEST_F(StorageTest, RemovesTheUnfinishedSavesOfEndedProcessesOnly) {
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
   EXPECT_FALSE(fs::exists(folder / (ended + "-0")));
   EXPECT_TRUE(fs::is_empty(folder / "Models/Scenes/deep"));
-  EXPECT_TRUE(fs::exists(outside / (ended + "-0")));
+}
+
+/// The leftovers of saves in the folder, by name.
+std::vector<std::string> Leftovers(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (FileStream::IsTemporaryName(name)) names.push_back(name);
+  }
+  return names;
+}
+
+TEST_F(StorageTest, RemovesWhatAnEarlierRunWithThisProcessIdLeftButNotWhatItIsWriting) {
+  // Far beyond the number of this process's own saves, so these were made by an earlier run.
+  const std::string earlier = ".unfinished-save-" + std::to_string(getpid()) + "-400000000";
+  WriteFile(folder / (earlier + "0"), "");
+  WriteFile(folder / "Models" / (earlier + "1"), "");
+  const auto writing = storage.OpenSaveFile("Models/a.omb", false, true);
+  writing->Write("whole");
+  ASSERT_EQ(Leftovers(folder / "Models").size(), 2);
+
+  EXPECT_EQ(storage.RemoveUnfinishedSaves(), 2);
+  writing->Close();
+  EXPECT_EQ(Load("Models/a.omb"), "whole");
+  EXPECT_THAT(NamesOnDisk(), ElementsAre("Models"));
+  EXPECT_THAT(Leftovers(folder / "Models"), ElementsAre());
+}
+
+/// Begins a save of each file in a process that then ends at once, as one killed at the rename.
+void KillSaves(SimpleStorageManager& storage, std::initializer_list<std::string_view> names) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      for (const std::string_view name : names) {
+        storage.OpenSaveFile(name, false, true).release()->Write("half a model");
+      }
+    } catch (const std::exception&) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(StorageTest, SweepsTheFoldersBehindLinksButFollowsNoLinkFoundThere) {
+  const Testing::TempFolder models;
+  const Testing::TempFolder palettes;
+  const Testing::TempFolder beyond;
+  const Testing::RunningProcess other;
+  const std::string running = ".unfinished-save-" + std::to_string(other.GetId()) + "-0";
+  const std::string ended = ".unfinished-save-" + std::to_string(Testing::ExitedProcessId()) + "-0";
+  WriteFile(models / running, "");
+  WriteFile(models / "notes.txt", "");
+  WriteFile(models / "Sub/b.omb", "");
+  WriteFile(palettes / "p.pal", "");
+  WriteFile(beyond / ended, "");
+  fs::create_directory_symlink(models.GetPath(), folder / "Models");
+  fs::create_directory(folder / "Palettes");
+  fs::create_symlink(palettes / "p.pal", folder / "Palettes/p.pal");
+  fs::create_directory_symlink(beyond.GetPath(), models / "further");
+  // Loops, back into the storage from inside it and from behind a link.
+  fs::create_directory_symlink(folder.GetPath(), folder / "Palettes/loop");
+  fs::create_directory_symlink(folder.GetPath(), models / "back");
+
+  KillSaves(storage, {"Models/a.omb", "Models/Sub/b.omb", "Palettes/p.pal", "Models/further/c"});
+  ASSERT_EQ(Leftovers(models.GetPath()).size(), 2);
+  ASSERT_EQ(Leftovers(palettes.GetPath()).size(), 1);
+  ASSERT_EQ(Leftovers(beyond.GetPath()).size(), 2);
+
+  EXPECT_EQ(storage.RemoveUnfinishedSaves(), 3);
+  EXPECT_THAT(Leftovers(models.GetPath()), ElementsAre(running));
+  EXPECT_THAT(Leftovers(models / "Sub"), ElementsAre());
+  EXPECT_THAT(Leftovers(palettes.GetPath()), ElementsAre());
+  EXPECT_EQ(Leftovers(beyond.GetPath()).size(), 2);
+  EXPECT_TRUE(fs::exists(models / "notes.txt"));
+  EXPECT_TRUE(fs::exists(palettes / "p.pal"));
 }
 
 TEST_F(StorageTest, RenamesAFolderButNeverOverAnother) {
