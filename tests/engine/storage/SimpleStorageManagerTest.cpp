@@ -7,6 +7,7 @@
 #include "engine/storage/StorageFixture.h"
 #include "engine/storage/StorageManager.h"
 #include "support/Processes.h"
+#include "support/storage/CountedHandle.h"
 
 namespace Kelvane {
 namespace {
@@ -232,22 +233,10 @@ TEST_F(NumberedStorageTest, ASuppressedOrFailedSaveIsMadeUpForLater) {
 }
 
 TEST_F(NumberedStorageTest, RationedSpaceIsGivenBackAfterEveryWriteThatFailsOrNot) {
-  /// Counts what is given back; the base handle does not give it back on destruction.
-  class CountedHandle : public SaveDataHandle {
-   public:
-    explicit CountedHandle(int& released) : released(released) {}
-    void Release() override { ++released; }
-
-   private:
-    int& released;
-  };
   int reserved = 0;
   int released = 0;
   AppStore::StoreType = EAppStore::WiiU;
-  StorageServices::Reserve = [&](std::size_t) {
-    ++reserved;
-    return std::make_unique<CountedHandle>(released);
-  };
+  Testing::GrantCountedSpace(reserved, released);
 
   storage.SaveNumericFileMap("table.dat");
   SaveData::WriteText(storage, "note.txt", "hello");

@@ -12,12 +12,12 @@
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"
 #include "engine/storage/SimpleStorageManager.h"
-#include "engine/storage/StorageServices.h"
 #include "engine/ui/files/FileSelector.h"
 #include "engine/ui/lists/SwipeList.h"
 #include "engine/util/AppStore.h"
 #include "engine/util/Utf8.h"
 #include "support/TempFolder.h"
+#include "support/storage/CountedHandle.h"
 #include "support/ui/WidgetFixture.h"
 
 namespace Testing {
@@ -246,23 +246,10 @@ TEST_F(FileSelectorTest, AFailedFolderDeleteShowsOneErrorAndLeavesCleanly) {
 }
 
 TEST_F(FileSelectorTest, ADeviceThatRationsSaveDataGetsItsReservationBackAfterEveryDelete) {
-  /// Counts what is given back; the base handle does not give it back on destruction.
-  class CountedHandle : public SaveDataHandle {
-   public:
-    explicit CountedHandle(int& released) : released(released) {}
-    void Release() override { ++released; }
-
-   private:
-    int& released;
-  };
-
   AppStore::StoreType = EAppStore::WiiU;  // Until the run ends, as the reservation.
   int reserved = 0;
   int released = 0;
-  StorageServices::Reserve = [&](std::size_t) {
-    ++reserved;
-    return std::make_unique<CountedHandle>(released);
-  };
+  GrantCountedSpace(reserved, released);
   WriteFile(files / "Models/a.omb", "x");
   WriteFile(files / "Models/stuck.omb", "x");
   WriteFile(files / "Models/tree/leaf.omb", "x");
