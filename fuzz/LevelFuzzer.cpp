@@ -66,7 +66,7 @@ bool IsXmlCharacter(char32_t c) {
 }
 
 /// A name as the writer stores it: bytes that are not UTF-8, and characters that XML forbids,
-/// become replacement characters.
+/// become replacement characters. Every other character, a carriage return too, comes back.
 bool SameName(const std::string& read, const std::string& reread) {
   std::u32string characters = Utf8::Decode(read);
   std::ranges::replace_if(characters, std::not_fn(IsXmlCharacter), Utf8::Replacement);

@@ -44,6 +44,10 @@ Input& Input::Get() {
 bool Input::IsKeyDown(KeyCode key) const { return keys.Down.contains(key); }
 bool Input::WasKeyPressed(KeyCode key) const { return keys.Pressed.contains(key); }
 bool Input::WasKeyReleased(KeyCode key) const { return keys.Released.contains(key); }
+bool Input::WasKeyHeldAtPress(KeyCode held, KeyCode key) const {
+  const auto others = heldAtPress.find(key);
+  return others != heldAtPress.end() && others->second.contains(held);
+}
 
 bool Input::IsMouseButtonDown(int button) const { return mouseButtons.Down.contains(button); }
 bool Input::WasMouseButtonPressed(int button) const {
@@ -114,13 +118,19 @@ void Input::ForgetChanges() {
 }
 
 bool Input::Apply(const KeyEvent& event) {
-  // A shortcut counts only while its modifier is held, so that has to outlast the other key.
+  // A shortcut is pressed only while its modifier is held, so that has to outlast the other key's
+  // change in this frame.
   if (!event.Down && IsModifier(event.Key) &&
       !(std::ranges::all_of(keys.Pressed, IsModifier) &&
         std::ranges::all_of(keys.Released, IsModifier))) {
     return false;
   }
+  const bool wasDown = IsKeyDown(event.Key);
   if (!keys.Change(event.Key, event.Down)) return false;
+  if (event.Down && !wasDown) {
+    auto& others = heldAtPress[event.Key] = keys.Down;
+    others.erase(event.Key);
+  }
   if (event.Down) typingEvents.emplace_back(event.Key);
   return true;
 }
@@ -187,6 +197,8 @@ bool Input::Apply(const FocusLostEvent&) {
 
   if (!mouseButtons.Down.empty()) AddPointerEvent(PointerEventType::Up);
   keys.Released.merge(std::exchange(keys.Down, {}));
+  // Keys let go by a lost focus make no shortcut.
+  heldAtPress.clear();
   mouseButtons.Released.merge(std::exchange(mouseButtons.Down, {}));
   buttons.Released.merge(std::exchange(buttons.Down, {}));
   axes.clear();

@@ -47,6 +47,8 @@ class Input {
   bool IsKeyDown(KeyCode key) const;
   bool WasKeyPressed(KeyCode key) const;
   bool WasKeyReleased(KeyCode key) const;
+  /// Whether `held` was down when `key` last went down. Forgotten when the focus is lost.
+  bool WasKeyHeldAtPress(KeyCode held, KeyCode key) const;
 
   /// Buttons: 0 left, 1 right, 2 middle.
   bool IsMouseButtonDown(int button) const;
@@ -136,6 +138,8 @@ class Input {
 
   std::deque<Event> queue;
   Switches<KeyCode> keys;
+  /// For each key, the others that were down when it went down.
+  std::map<KeyCode, Switches<KeyCode>::Set> heldAtPress;
   Switches<int> mouseButtons;
   Switches<std::string> buttons;
   std::map<std::string, float, std::less<>> axes;

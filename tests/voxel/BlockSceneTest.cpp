@@ -143,6 +143,20 @@ TEST(ModelFile, EveryMemberIsWrittenInOrderAndReadBack) {
   EXPECT_EQ(BlockScene::FromXml(kFullSceneXml, "full")->ToXml(), FullScene().ToXml());
 }
 
+TEST(ModelFile, LineBreaksInNamesReadBackAsWritten) {
+  for (const std::string name : {"A\rB", "A\r\nB", "A\nB", "\r"}) {
+    BlockScene scene = FullScene();
+    scene.Model->Name = name;
+    scene.Model->Materials = {RenderMaterial::CreateEmpty(name + "1"),
+                              RenderMaterial::Create(ERenderMaterialType::Emissive, name + "2")};
+    const auto read = BlockScene::FromXml(scene.ToXml(), "names");
+    EXPECT_EQ(read->Model->Name, name);
+    ASSERT_EQ(read->Model->Materials.size(), 2u);
+    EXPECT_EQ(read->Model->Materials[0].Name, name + "1");
+    EXPECT_EQ(read->Model->Materials[1].Name, name + "2");
+  }
+}
+
 TEST(ModelFile, AModelWithoutNameOrMaterialsHasNoSuchElements) {
   BlockScene scene;
   scene.SetModel(std::make_shared<BlockModel>(1), true);

@@ -12,8 +12,12 @@ namespace {
 using KeyQuery = bool (Host::Input::*)(Host::KeyCode) const;
 using ButtonQuery = bool (GamePadManager::*)(Buttons) const;
 
+Host::KeyCode ToHost(KelInputKey key) {
+  return static_cast<Host::KeyCode>(KelInputKeyConverter::ToNativeKey(key));
+}
+
 bool AskHost(KeyQuery query, KelInputKey key) {
-  const auto code = static_cast<Host::KeyCode>(KelInputKeyConverter::ToNativeKey(key));
+  const Host::KeyCode code = ToHost(key);
   return code != Host::KeyCode::None && std::invoke(query, Host::Input::Get(), code);
 }
 
@@ -58,7 +62,16 @@ bool KeyMapping::WasPressed(const KelInputManager&) const {
 }
 
 bool KeyMapping::WasReleased(const KelInputManager&) const {
-  return AnyKey(keys, Modifier, &Host::Input::WasKeyReleased);
+  if (Modifier == KelInputKey::None || AskHost(&Host::Input::IsKeyDown, Modifier)) {
+    return AnyKey(keys, KelInputKey::None, &Host::Input::WasKeyReleased);
+  }
+  // A shortcut is made when its key goes down. A quick hand, and a scripted keyboard, often lets
+  // go of the modifier a moment before the key.
+  const Host::KeyCode modifier = ToHost(Modifier);
+  return std::ranges::any_of(keys, [modifier](KelInputKey key) {
+    return AskHost(&Host::Input::WasKeyReleased, key) &&
+           Host::Input::Get().WasKeyHeldAtPress(modifier, ToHost(key));
+  });
 }
 
 std::string KeyMapping::ToString() const { return Describe("Key Mapping: ", keys); }

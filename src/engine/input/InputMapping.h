@@ -54,7 +54,8 @@ class KeyMapping : public InputMappingBase {
   bool WasReleased(const KelInputManager& inputManager) const override;
   std::string ToString() const;
 
-  /// A key that must be held too, even at the release. With `None`, modifiers are ignored.
+  /// A key that must be held too. A release counts when it was held as the key went down, even if
+  /// it was let go first. With `None`, modifiers are ignored.
   KelInputKey Modifier = KelInputKey::None;
 
  private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "engine/util/KelUtil.h"
 #include "engine/util/Text.h"
@@ -13,9 +14,17 @@
 namespace Kelvane {
 namespace {
 
+/// Collects a document. Every reader takes a carriage return in a text as a line feed, so each one
+/// goes out as a reference, which reads back as itself. Only a text can hold one: the writer
+/// already refers to those in attributes.
 struct StringOutput : pugi::xml_writer {
   void write(const void* data, std::size_t size) override {
-    Result.append(static_cast<const char*>(data), size);
+    std::string_view rest(static_cast<const char*>(data), size);
+    for (std::size_t at; (at = rest.find('\r')) != std::string_view::npos;) {
+      Result.append(rest.substr(0, at)).append("&#13;");
+      rest.remove_prefix(at + 1);
+    }
+    Result.append(rest);
   }
 
   std::string Result;

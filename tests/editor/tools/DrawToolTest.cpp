@@ -76,6 +76,18 @@ TEST_F(DrawToolTest, TheBoxStartsWhereTheDragFirstReaches) {
   EXPECT_EQ(CountBlocks(), 1);
   EXPECT_EQ(BlockAt({2, 0, 1}), 1);
   EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{4, 0, 1}));
+
+  // A touch that lands beside the model picks no cell, so both corners start where the drag first
+  // reaches, and not at the cursor of before.
+  TapButton("DrawModeAdd");
+  TouchDown(ScreenPointOf(Kelvane::Vector3(12, 0, 12)));
+  TouchMove(FloorPoint(5, 5));
+  EXPECT_EQ(GetWorkspace().GetSelectionStart(), (Cell{5, 0, 5}));
+  EXPECT_EQ(GetWorkspace().GetCursor(), (Cell{5, 0, 5}));
+  TouchUp(FloorPoint(5, 5));
+  Settle();
+  EXPECT_EQ(CountBlocks(), 2);
+  EXPECT_EQ(BlockAt({5, 0, 5}), 1);
 }
 
 TEST_F(DrawToolTest, ASecondFingerCancelsTheBox) {

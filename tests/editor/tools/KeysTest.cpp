@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "editor/screen/Ravadove.h"
 #include "engine/core/camera/BlockEntityCamera.h"
 #include "host/KeyCode.h"
@@ -56,6 +60,33 @@ TEST_F(KeysTest, ShortcutsCutPasteAnchorAndUndo) {
   EXPECT_EQ(GetModel().GetBlock({6, 1, 6}), 2);
   PressKey(KeyCode::LeftControl, KeyOf('z'));
   EXPECT_EQ(CountBlocks(), 0);
+}
+
+TEST_F(KeysTest, ControlZUndoesThoughControlIsLetGoFirstHoweverTheFramesFall) {
+  // Control down, Z down, Control up, Z up, as a quick hand often sends them. Each row tells how
+  // many of the four each frame gathers.
+  const std::vector<int> framings[] = {{4}, {2, 2}, {3, 1}, {1, 2, 1}, {1, 1, 1, 1}};
+  const std::pair<KeyCode, bool> events[] = {{KeyCode::LeftControl, true},
+                                             {KeyOf('z'), true},
+                                             {KeyCode::LeftControl, false},
+                                             {KeyOf('z'), false}};
+  for (const std::vector<int>& framing : framings) {
+    TapAlone(FloorPoint(3, 3));
+    ASSERT_EQ(CountBlocks(), 1);
+    const auto* next = std::begin(events);
+    for (const int count : framing) {
+      for (int i = 0; i < count; ++i, ++next) {
+        if (next->second) {
+          GetDevice().KeyDown(next->first);
+        } else {
+          GetDevice().KeyUp(next->first);
+        }
+      }
+      Step();
+    }
+    Settle();
+    EXPECT_EQ(CountBlocks(), 0) << framing.size() << " frames";
+  }
 }
 
 TEST_F(KeysTest, ArrowsMoveTheCursorUnlessShiftIsHeld) {

@@ -1,5 +1,8 @@
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/input/InputFixture.h"
 
@@ -104,8 +107,52 @@ TEST_F(KelInputManagerTest, AModifierMustBeHeldButIsNotExclusive) {
   EXPECT_EQ(State("Plain"), "DP");
   SetKey(KeyCode::LeftControl, false);
   EXPECT_EQ(State("SelectAll"), "");
+  // The shortcut was made when A went down.
+  SetKey(KeyOf('a'), false);
+  EXPECT_EQ(State("SelectAll"), "RC");
+  SetKey(KeyOf('a'), true);
+  EXPECT_EQ(State("SelectAll"), "");
   SetKey(KeyOf('a'), false);
   EXPECT_EQ(State("SelectAll"), "");
+}
+
+TEST_F(KelInputManagerTest, AShortcutIsMadeAtItsKeysPressHoweverTheFramesFall) {
+  MapKey("Undo", KelInputKey::Z).Modifier = KelInputKey::LeftControl;
+  // Events: Control ("C") or Z going down ("+") or up ("-"), or the focus lost.
+  const std::pair<std::vector<std::string_view>, int> cases[] = {
+      {{"C+", "Z+", "Z-", "C-"}, 1},
+      // As a quick hand, or a scripted keyboard, often sends it.
+      {{"C+", "Z+", "C-", "Z-"}, 1},
+      {{"Z+", "C+", "Z-", "C-"}, 1},
+      {{"Z+", "C+", "C-", "Z-"}, 0},
+      {{"C+", "C-", "Z+", "Z-"}, 0},
+      {{"C+", "Z+", "lost", "Z-", "C-"}, 0},
+  };
+  for (const auto& [events, clicks] : cases) {
+    // A frame ends after each event whose bit is set: from one slow frame that gathers all of them
+    // to one frame for each.
+    for (unsigned cuts = 0; cuts < 1u << (events.size() - 1); ++cuts) {
+      std::string frames;
+      int seen = 0;
+      const auto step = [&] {
+        Step();
+        seen += input->WasClicked("Undo");
+      };
+      for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i] == "lost") {
+          Device().ReportFocusLost();
+        } else {
+          Device().ReportKey(events[i][0] == 'C' ? KeyCode::LeftControl : KeyOf('z'),
+                             events[i][1] == '+');
+        }
+        frames += std::string(events[i]) + (cuts >> i & 1 ? " | " : " ");
+        if (cuts >> i & 1) step();
+      }
+      // The host holds back what one frame cannot show, for as many frames as that takes.
+      for (int frame = 0; frame < 4; ++frame) step();
+      EXPECT_EQ(seen, clicks) << frames;
+    }
+  }
 }
 
 TEST_F(KelInputManagerTest, AliasesShareMappingsAndSwapsExchangeThem) {

@@ -67,12 +67,15 @@ TEST(Xml, WritesMembersInOrderAndLeavesOutNulls) {
 }
 
 TEST(Xml, RoundTripsAwkwardValues) {
-  for (const char* name : {"", " ", " <a & \"é\">]]> ", "two\nlines"}) {
+  for (const char* name :
+       {"", " ", " <a & \"é\">]]> ", "two\nlines", "A\rB", "A\r\nB", "\r\n\r", "\n\r"}) {
     const Brush brush{INFINITY, true,     Tip::Square,         {1, 2, 3, 4},
                       name,     {0, 255}, std::vector<Point>()};
     EXPECT_EQ(*Xml::Deserialize<std::unique_ptr<Brush>>(Xml::Serialize(brush), ""), brush) << name;
   }
   EXPECT_THAT(Xml::Serialize(Brush{.Name = "caf\xE9"}), HasSubstr("<Name>caf\uFFFD</Name>"));
+  // Older versions wrote carriage returns as they were, which read as every reader reads them.
+  EXPECT_EQ(ReadBrush("<Name>A\rB\r\nC\n</Name>").Name, "A\nB\nC\n");
 }
 
 TEST(Xml, CharactersThatXmlForbidsAreWrittenAsReplacements) {

@@ -256,6 +256,22 @@ TEST(TileLevelTest, SavedLevelReadsBackTheSame) {
   EXPECT_EQ(read.TileLayers[0]->Depth, 0.5f);
 }
 
+TEST(TileLevelTest, LineBreaksInNamesReadBackAsWritten) {
+  for (const std::string name : {"A\rB", "A\r\nB", "A\nB", "\r"}) {
+    TileLevel level;
+    level.Name = name;
+    level.TileContext = Context(8, 1, 1);
+    level.TileLayers = {MakeLayer(level.TileContext, {1})};
+    level.TileLayers[0]->Name = name + "1";
+    level.TileLayers[0]->TileSetName = name + "2";
+    const TileLevel read = TileLevel::Load(level.Save(), "Names.xml", "");
+    EXPECT_EQ(read.Name, name);
+    ASSERT_EQ(read.TileLayers.size(), 1u);
+    EXPECT_EQ(read.TileLayers[0]->Name, name + "1");
+    EXPECT_EQ(read.TileLayers[0]->TileSetName, name + "2");
+  }
+}
+
 TEST(TileLevelTest, BadFilesAreClearErrors) {
   const auto file = [](const std::string& context, const std::string& data) {
     return "<TileLevel><Name>X</Name><TileContext>" + context +
