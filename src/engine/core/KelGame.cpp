@@ -89,8 +89,20 @@ void KelGame::Initialize() {
 
 void KelGame::InitializeStorageManager() {
   const auto storage = std::make_shared<Kelvane::StorageManager>();
-  storage->RemoveUnfinishedSaves();
+  ClaimStorage(*storage);
+  // The other copy may be writing what a killed save would have left.
+  if (!sharesStorage) storage->RemoveUnfinishedSaves();
   StorageManager = storage;
+}
+
+void KelGame::ClaimStorage(IStorageManager& storage) {
+  try {
+    storageLock = storage.TryLock(StorageLockName);
+    sharesStorage = !storageLock;
+  } catch (const std::exception& error) {
+    Debug(std::string("The storage is not locked: ") + error.what());
+  }
+  if (sharesStorage) Debug("Another copy of the game uses the storage");
 }
 
 void KelGame::LoadContent() {
