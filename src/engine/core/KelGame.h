@@ -194,8 +194,9 @@ class KelGame : public ContentRegistry, public GameStateStack {
   void DeleteSaveFile(std::string_view filename);
   /// Null when the space is refused.
   std::unique_ptr<SaveDataHandle> ReserveSaveData(std::size_t requiredSpace);
-  /// Whether another running copy of the game had the storage when this one started. Its files
-  /// may be halfway written then, and what a copy keeps for itself alone is that one's.
+  /// Whether another running copy of the game held the storage when this one started. That copy
+  /// may be writing its files, and what a copy keeps for itself alone, such as a copy of its work
+  /// for after a crash, is that copy's.
   bool SharesStorage() const { return sharesStorage; }
 
   template <typename T>
