@@ -250,8 +250,8 @@ class Session:
 
     # The program.
 
-    def start(self, data, *options):
-        self.err = data.with_name(data.name + ".err")
+    def start(self, data, *options, log=None):
+        self.err = log or data.with_name(data.name + ".err")
         with self.err.open("w") as err:
             self.app = subprocess.Popen(
                 [str(self.program), "--size", f"{WIDTH}x{HEIGHT}", "--dpi", str(DPI),
@@ -261,7 +261,9 @@ class Session:
         def window():
             if self.app.poll() is not None:
                 raise Failure(f"the program ended at its start: {self.err.read_text()}")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ombrin$",
+            # This process's window: another copy may be running.
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                    str(self.app.pid), "--name", "^Ombrin$",
                                     "getwindowgeometry", "--shell"], env=self.env,
                                    capture_output=True, timeout=20)
             return found.stdout if found.returncode == 0 else None
@@ -279,6 +281,10 @@ class Session:
 
         return self.wait("a frame that is not blank", drawn)
 
+    def key(self, name):
+        """Presses a key in this copy's window."""
+        self.x("xdotool", "windowfocus", self.window, "key", name)
+
     def stop(self, how):
         if how == "signal":
             self.app.send_signal(signal.SIGTERM)
@@ -288,10 +294,15 @@ class Session:
             raise Failure("the program did not quit") from None
         if status != 0:
             raise Failure(f"the program quit with status {status}")
-        complaints = [line for line in self.err.read_text(errors="replace").splitlines()
-                      if line.lstrip().startswith("**")]
-        if complaints:
-            raise Failure("the program logged errors:\n" + "\n".join(complaints))
+        logged = complaints(self.err)
+        if logged:
+            raise Failure("the program logged errors:\n" + "\n".join(logged))
+
+
+def complaints(log):
+    """The errors that the host caught and logged."""
+    return [line for line in log.read_text(errors="replace").splitlines()
+            if line.lstrip().startswith("**")]
 
 
 def vox_file(size, colour, palette_index):
@@ -496,6 +507,54 @@ def second_session(s, data, red_after_turn):
     s.stop("exit")
 
 
+def two_copies(s, folder):
+    """A second copy on the same data folder leaves the first one's auto-save alone, and the start
+    after the first one has died offers it."""
+    data = folder / "shared"
+    data.mkdir()
+    (data / "PlayerPrefs").write_text("IDontShowPopupAgain\n1\n")
+    s.start(data, log=folder / "first.err")
+    first, first_err = s.app, s.err
+    s.settle("the first copy")
+    # What the first copy writes after five minutes of work: here, the three red blocks of the tower.
+    autosave = data / "tmp.omb"
+    shutil.copy(folder / "data" / "Models" / "Tower.omb", autosave)
+    saved = autosave.read_bytes()
+
+    def popup_open():
+        return s.grab().count(is_panel, MIDDLE) > 3000
+
+    s.start(data, log=folder / "second.err")
+    s.wait("the second copy's popup", popup_open)
+    s.settle("the popup")
+    s.grab("second-copy")
+    # The key that answers "No" to the question whether to load the file, which deletes it.
+    s.key("Escape")
+    s.wait("the popup to close", lambda: not popup_open())
+    s.click((WIDTH // 2, HEIGHT // 2 + units(35)))
+    s.settle("a block")
+    s.stop("signal")
+    check(autosave.read_bytes() == saved, "the second copy changed the first one's auto-save")
+
+    first.kill()
+    first.wait()
+    check(not complaints(first_err), "the first copy logged errors")
+    s.start(data, log=folder / "third.err")
+    s.wait("the question about the auto-save", popup_open)
+    s.settle("the question")
+    s.grab("third-copy")
+    s.key("Return")
+
+    def tower_shown():
+        screen = s.grab()
+        return screen if screen.count(is_red) > 200 else None
+
+    restored = s.wait("the auto-saved tower", tower_shown)
+    check(restored.count(is_panel, MIDDLE) == 0, "a popup over the restored tower")
+    s.grab("restored")
+    s.stop("signal")
+
+
 def every_store(s, folder):
     for store in STORES:
         s.start(folder / f"store-{store}", "--store", store)
@@ -515,6 +574,7 @@ def main():
         data = folder / "data"
         red = first_session(session, data, content)
         second_session(session, data, red)
+        two_copies(session, folder)
         every_store(session, folder)
     except (Failure, subprocess.SubprocessError, OSError) as failure:
         if getattr(session, "last", None):

@@ -10,6 +10,8 @@ namespace Carvex {
 
 bool AutoSave::Exists() { return KelGame::Instance->SaveFileExists(FileName); }
 
+bool AutoSave::BelongsToAnotherCopy() { return KelGame::Instance->SharesStorage(); }
+
 void AutoSave::Enable() {
   enabled = true;
   RestartClock();
@@ -20,12 +22,14 @@ bool AutoSave::IsDue() const {
 }
 
 void AutoSave::Write(const BlockScene& scene) {
+  if (BelongsToAnotherCopy()) return;
   RestartClock();
   SetAsideUnreadable();
   scene.SaveXml(FileName);
 }
 
 void AutoSave::Reset() {
+  if (BelongsToAnotherCopy()) return;
   RestartClock();
   try {
     SetAsideUnreadable();

@@ -22,6 +22,10 @@ class AutoSave {
 
   static bool Exists();
 
+  /// Another running copy of the program has the data folder, and with it this file, which this
+  /// copy then neither writes nor deletes.
+  static bool BelongsToAnotherCopy();
+
   /// Nothing is due before this, since the file may still hold the last run's work.
   void Enable();
   bool IsDue() const;

@@ -29,6 +29,11 @@ constexpr float kZoomSpeed = 50;
 constexpr float kWheelStep = 0.02f;
 constexpr float kFastWheelStep = 0.1f;
 
+constexpr const char* kNotAutoSavedText =
+    "Another Ombrin is using the same data folder,\n"
+    "so the work in this window is not auto-saved.\n"
+    "Save it yourself before you close the window.";
+
 }  // namespace
 
 void Ravadove::Update(float secondsElapsed) {
@@ -52,7 +57,9 @@ void Ravadove::Update(float secondsElapsed) {
 
 void Ravadove::CheckForAutoSavedModel() {
   if (!std::exchange(needAutoSaveCheck, false)) return;
-  if (AutoSave::Exists()) {
+  if (AutoSave::BelongsToAnotherCopy()) {
+    ShowContinuePopup(kNotAutoSavedText);
+  } else if (AutoSave::Exists()) {
     RestoreAutoSave();
   } else {
     autoSave.Enable();

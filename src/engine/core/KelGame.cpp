@@ -89,9 +89,21 @@ void KelGame::Initialize() {
 
 void KelGame::InitializeStorageManager() {
   const auto storage = std::make_shared<Kelvane::StorageManager>();
-  // Before the manager is handed out, so that no save of this run has begun.
-  storage->RemoveUnfinishedSaves();
+  ClaimStorage(*storage);
+  // Before the manager is handed out, so that no save of this run has begun; and only by the one
+  // copy that holds the storage, since another copy may be writing what a killed save would leave.
+  if (!sharesStorage) storage->RemoveUnfinishedSaves();
   StorageManager = storage;
+}
+
+void KelGame::ClaimStorage(IStorageManager& storage) {
+  try {
+    storageLock = storage.TryLock(StorageLockName);
+    sharesStorage = !storageLock;
+  } catch (const std::exception& error) {
+    Debug(std::string("The storage is not locked: ") + error.what());
+  }
+  if (sharesStorage) Debug("Another copy of the game uses the storage");
 }
 
 void KelGame::LoadContent() {

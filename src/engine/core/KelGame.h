@@ -194,6 +194,10 @@ class KelGame : public ContentRegistry, public GameStateStack {
   void DeleteSaveFile(std::string_view filename);
   /// Null when the space is refused.
   std::unique_ptr<SaveDataHandle> ReserveSaveData(std::size_t requiredSpace);
+  /// Whether another running copy of the game held the storage when this one started. That copy
+  /// may be writing its files, and what a copy keeps for itself alone, such as a copy of its work
+  /// for after a crash, is that copy's.
+  bool SharesStorage() const { return sharesStorage; }
 
   template <typename T>
   T ReadSaveData(std::string_view filename) {
@@ -225,6 +229,8 @@ class KelGame : public ContentRegistry, public GameStateStack {
 
   /// Made by `InitializeStorageManager`.
   std::shared_ptr<IStorageManager> StorageManager;
+  /// The lock in the storage's root that a running copy holds for its life.
+  static constexpr const char* StorageLockName = "storage.lock";
   std::shared_ptr<KelFont> DefaultFont;
   /// `Transparent` leaves the screen uncleared.
   KelColor BackgroundColor = KelColor::Black;
@@ -243,6 +249,9 @@ class KelGame : public ContentRegistry, public GameStateStack {
   KelGame(int screenWidth, int screenHeight);
 
   const ContentLoader& GetContentLoader() const override;
+  /// Takes the storage's lock before anything cleans up in it. A storage that cannot lock shows no
+  /// other copy, and this one goes on as the only one.
+  void ClaimStorage(IStorageManager& storage);
 
   std::shared_ptr<KelScene> scene;
 
@@ -265,6 +274,8 @@ class KelGame : public ContentRegistry, public GameStateStack {
   /// A step of 0 means that the scale is fixed.
   ScreenScaleFit scaleFit;
   bool paused = false;
+  std::unique_ptr<StorageLock> storageLock;
+  bool sharesStorage = false;
 };
 
 }  // namespace Kelvane

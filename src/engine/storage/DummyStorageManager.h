@@ -21,6 +21,7 @@ class DummyStorageManager : public IStorageManager {
     Refuse();
   }
   std::unique_ptr<Stream> OpenSaveFile(std::string_view, bool, bool) override { Refuse(); }
+  std::unique_ptr<StorageLock> TryLock(std::string_view) override { Refuse(); }
   void Update(float) override {}
   bool GetSuppressNumericMapSave() const override { Refuse(); }
   void SetSuppressNumericMapSave(bool) override { Refuse(); }

@@ -19,6 +19,12 @@ class StorageManagerException : public std::runtime_error {
       : std::runtime_error(message + ": " + cause.what()) {}
 };
 
+/// A lock held until this goes, or until the process ends, however it ends.
+class StorageLock {
+ public:
+  virtual ~StorageLock() = default;
+};
+
 /// Writable storage. Relative paths lie under the manager's own folder. Every operation but the two
 /// existence tests throws when it fails. Main thread only.
 class IStorageManager {
@@ -57,6 +63,14 @@ class IStorageManager {
   /// empty and replaces the old file only when its `Close` succeeds.
   virtual std::unique_ptr<Stream> OpenSaveFile(std::string_view filename, bool readOnly,
                                                bool truncate) = 0;
+
+  /// Takes a lock that one holder at a time has among all the processes that use this storage; null
+  /// while another holds it. `filename` stands for the lock: a file in the storage that holds
+  /// nothing, is never deleted and keeps its name under a file-name table. Throws when the lock
+  /// cannot be made, as in a storage that is no folder of the file system, which has no locks.
+  virtual std::unique_ptr<StorageLock> TryLock(std::string_view /*filename*/) {
+    throw StorageManagerException("This storage has no locks");
+  }
 
   /// Called once a frame; saves a changed file-name table.
   virtual void Update(float secondsElapsed) = 0;

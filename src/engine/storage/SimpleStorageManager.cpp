@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/storage/FileLock.h"
 #include "engine/storage/FileStream.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/Path.h"
@@ -238,6 +239,12 @@ std::unique_ptr<Stream> SimpleStorageManager::OpenSaveFile(std::string_view file
   if (useFileMap) SaveNumericFileMap();
   return std::make_unique<FileStream>(std::move(file),
                                       truncate ? FileMode::Replace : FileMode::Update);
+}
+
+std::unique_ptr<StorageLock> SimpleStorageManager::TryLock(std::string_view filename) {
+  // Not through the table, as for the table's own file: two processes' tables may give one name
+  // different numbers, and so two files.
+  return FileLock::TryTake(Path::Combine(baseDataPath, filename));
 }
 
 void SimpleStorageManager::Update(float secondsElapsed) {

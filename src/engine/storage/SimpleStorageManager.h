@@ -35,6 +35,8 @@ class SimpleStorageManager : public IStorageManager {
                                        bool truncate) override;
   std::unique_ptr<Stream> OpenSaveFile(std::string_view filename, bool readOnly, bool truncate,
                                        bool useFileMap);
+  /// An flock on the file (see `FileLock`).
+  std::unique_ptr<StorageLock> TryLock(std::string_view filename) override;
 
   /// A failed save of the table throws, and is tried again a second later.
   void Update(float secondsElapsed) override;

@@ -41,6 +41,9 @@ class FailingStorage : public Kelvane::IStorageManager {
   }
   std::unique_ptr<Kelvane::Stream> OpenSaveFile(std::string_view name, bool readOnly,
                                                 bool truncate) override;
+  std::unique_ptr<Kelvane::StorageLock> TryLock(std::string_view name) override {
+    return inner->TryLock(name);
+  }
   void Update(float secondsElapsed) override { inner->Update(secondsElapsed); }
   bool GetSuppressNumericMapSave() const override { return inner->GetSuppressNumericMapSave(); }
   void SetSuppressNumericMapSave(bool suppress) override {

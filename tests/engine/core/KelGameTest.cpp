@@ -12,6 +12,7 @@
 #include "engine/core/scene/KelScene3D.h"
 #include "engine/draw/KelUI.h"
 #include "engine/storage/FileStream.h"
+#include "engine/storage/SimpleStorageManager.h"
 #include "support/Processes.h"
 
 namespace Testing {
@@ -165,6 +166,27 @@ TEST_F(KelGameTest, StartingRemovesWhatKilledSavesLeftButNotWhatIsBeingWritten) 
   EXPECT_TRUE(std::filesystem::exists(live));
   writing.Close();
   EXPECT_EQ(ReadFile(DataFolder / "Models/a.omb"), "a model");
+}
+
+TEST_F(KelGameTest, AGameStartedWhileAnotherHoldsTheStorageCleansNothingUp) {
+  const auto dead = DataFolder / "Models/.unfinished-save-4194304-0";
+  WriteFile(dead, "half a model");
+  // Another copy of the game, which has been running since before this one starts.
+  SimpleStorageManager otherCopy(DataFolder.GetPath());
+  auto otherLock = otherCopy.TryLock(KelGame::StorageLockName);
+  ASSERT_NE(otherLock, nullptr);
+
+  EXPECT_TRUE(StartGame().SharesStorage());
+  EXPECT_TRUE(std::filesystem::exists(dead));
+
+  StopGame();
+  otherLock.reset();
+  EXPECT_FALSE(StartGame().SharesStorage());
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  // Until this one ends.
+  EXPECT_EQ(otherCopy.TryLock(KelGame::StorageLockName), nullptr);
+  StopGame();
+  EXPECT_NE(otherCopy.TryLock(KelGame::StorageLockName), nullptr);
 }
 
 TEST_F(KelGameTest, RaysFollowTheCameraAndHitNothingBeforeItsFirstUpdate) {
