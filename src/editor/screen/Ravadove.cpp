@@ -159,6 +159,9 @@ void Ravadove::DoAutoSaveRestore() {
 
 void Ravadove::DontAutoSaveRestore() {
   autoSave.Enable();
+  // The user gives up work that they have not seen: a file that nobody can read is kept aside,
+  // since it may be the only copy and could yet be mended.
+  if (!Files.CanReadAutoSave()) autoSave.KeepUnreadable();
   NewModel(kFirstModelSize);
 }
 
