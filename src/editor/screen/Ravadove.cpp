@@ -186,6 +186,13 @@ void Ravadove::AutoSaveOnLostControl() {
   }
 }
 
+void Ravadove::AdjustDocument(const std::function<void(BlockScene& document)>& adjust) {
+  BlockScene& document = workspace.GetBlockScene();
+  const bool wasSafe = !autoSave.HasChangedWork(document);
+  adjust(document);
+  if (wasSafe) autoSave.MarkWorkSafe(document);
+}
+
 void Ravadove::StartRender() {
   if (!SetRenderScene) return;
   ClosePopup();

@@ -175,6 +175,9 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   /// At the end a failure can only be logged; one on losing control is shown as the timer's are.
   void AutoSaveOnExit();
   void AutoSaveOnLostControl();
+  /// For a change of the document that is no work of the user's, such as fitting its render
+  /// settings to this device: work that was safe before stays safe.
+  void AdjustDocument(const std::function<void(BlockScene& document)>& adjust);
 
   // The palette
 

@@ -95,6 +95,18 @@ TEST_F(AutoSaveAtQuitTest, AQuitWithoutAChangeWritesNothing) {
       {"fresh start", [] {}, false},
       {"sample loaded",
        [this] { ASSERT_TRUE(GetEditor().LoadModel("Models/SampleModels/Characters/Dog")); }, false},
+      // Render mode fits the render settings to the device, which is no work of the user's.
+      {"sample rendered",
+       [this] {
+         ASSERT_TRUE(GetEditor().LoadModel("Models/SampleModels/Characters/Dog"));
+         ASSERT_EQ(GetWorkspace().GetBlockScene().RenderHeight, 0);
+         TapButton("DoRender");
+         Wait(0.5f);
+         TapButton("MenuBack");
+         ASSERT_EQ(GetCurrentStateName(), Ravadove::StateName);
+         ASSERT_NE(GetWorkspace().GetBlockScene().RenderHeight, 0);
+       },
+       false},
       // The view is where the user looks, not what they made.
       {"view moved",
        [this] {
