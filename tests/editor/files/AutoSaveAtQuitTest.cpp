@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/files/AutoSave.h"
 #include "editor/files/FilesFixture.h"
@@ -43,7 +44,8 @@ class AutoSaveAtQuitTest : public FilesFixture {
     return std::pair(ReadFile(DataPath(AutoSave::FileName)),
                      fs::last_write_time(DataPath(AutoSave::FileName)));
   }
-  /// Starts afresh, with no auto-save from an earlier run.
+  /// Deletes the auto-save, then starts again: whatever a run still going writes as it ends is
+  /// then asked about.
   void StartWithoutAutoSave() {
     fs::remove(DataPath(AutoSave::FileName));
     StartEditor();
