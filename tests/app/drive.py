@@ -482,6 +482,7 @@ def first_session(s, data, content):
     check(opened.read_text().splitlines() == [str(data)] * 2, "the picture was not shared")
     s.grab("shared")
     s.stop("signal")
+    check(not (data / "tmp.omb").exists(), "a quit without unsaved work left tmp.omb")
     return red_after_turn
 
 
@@ -505,6 +506,32 @@ def second_session(s, data, red_after_turn):
     s.grab("exit-question")
     s.click(EXIT_YES)
     s.stop("exit")
+    check(not (data / "tmp.omb").exists(), "an exit after a load left tmp.omb")
+
+
+def third_session(s, data):
+    """Blocks that were never saved outlive a SIGTERM: the next start offers them."""
+    s.start(data)
+    s.click(RED_SWATCH)
+    for x in (WIDTH // 2 - units(30), WIDTH // 2, WIDTH // 2 + units(30)):
+        s.click((x, HEIGHT // 2 + units(35)))
+    s.settle("the new blocks")
+    s.stop("signal")
+    autosave = data / "tmp.omb"
+    check(autosave.is_file(), "the quit did not keep the unsaved blocks in tmp.omb")
+    counts, size = model_cells(autosave)
+    check(size == (32, 32, 32) and sum(counts.values()) == 3,
+          f"tmp.omb holds {counts} in {size}, not the three blocks")
+    kept = autosave.read_bytes()
+
+    s.start(data)
+    s.wait("the auto-save question", lambda: s.grab().count(is_panel, MIDDLE) > 1000)
+    s.grab("auto-save-question")
+    restored = s.click_and_wait("the restored blocks", EXIT_YES)
+    s.grab("restored")
+    check(restored.count(is_red) > 200, "the restored model does not show the red blocks")
+    s.stop("signal")
+    check(autosave.read_bytes() == kept, "a quit without a change rewrote tmp.omb")
 
 
 def two_copies(s, folder):
@@ -574,6 +601,7 @@ def main():
         data = folder / "data"
         red = first_session(session, data, content)
         second_session(session, data, red)
+        third_session(session, data)
         two_copies(session, folder)
         every_store(session, folder)
     except (Failure, subprocess.SubprocessError, OSError) as failure:

@@ -26,6 +26,7 @@ void AutoSave::Write(const BlockScene& scene) {
   RestartClock();
   SetAsideUnreadable();
   scene.SaveXml(FileName);
+  MarkWorkSafe(scene);
 }
 
 void AutoSave::Reset() {
@@ -37,6 +38,16 @@ void AutoSave::Reset() {
   } catch (const std::exception&) {
     // A file that stays costs no more than a needless question at the next start.
   }
+}
+
+bool AutoSave::HasChangedWork(const BlockScene& scene) const {
+  return WorkFingerprint::Of(scene) != safeWork;
+}
+
+bool AutoSave::WriteChangedWork(const BlockScene& scene) {
+  if (!enabled || !HasChangedWork(scene)) return false;
+  Write(scene);
+  return true;
 }
 
 void AutoSave::RestartClock() { lastSaveTime = Host::Device::Get().Seconds; }

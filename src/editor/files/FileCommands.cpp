@@ -67,6 +67,15 @@ bool FileCommands::OpenAutoSave() {
   return true;
 }
 
+bool FileCommands::CanReadAutoSave() {
+  try {
+    ReadDocument(FindModelFile(GameStorage(), AutoSave::FileName), Workspace::GetMaxModelSize());
+    return true;
+  } catch (const ModelReadError&) {
+    return false;
+  }
+}
+
 bool FileCommands::Open(const ModelSource& source) {
   std::shared_ptr<BlockScene> document = Read(source);
   if (!document) return false;

@@ -43,6 +43,8 @@ class FileCommands {
   /// The file stays: until the work is saved under a name or auto-saved again, it is the only copy
   /// that would survive a crash.
   bool OpenAutoSave();
+  /// Whether `OpenAutoSave` would take the file up, without changing anything or telling the user.
+  bool CanReadAutoSave();
   /// Under the current path, or by Save As for an untitled model.
   void SaveModel();
   void SaveModelAs();

@@ -124,6 +124,16 @@ void CarvexGame::Exit() {
   KelGame3D::Exit();
 }
 
+void CarvexGame::Exiting() {
+  KelGame3D::Exiting();
+  if (Ravadove::Instance) Ravadove::Instance->AutoSaveOnExit();
+}
+
+void CarvexGame::LostControl() {
+  KelGame3D::LostControl();
+  if (Ravadove::Instance) Ravadove::Instance->AutoSaveOnLostControl();
+}
+
 void CarvexGame::RegainedControl() {
   KelGame3D::RegainedControl();
   if (!IsStore(EAppStore::WiiU)) return;

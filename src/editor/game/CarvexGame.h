@@ -23,6 +23,9 @@ class CarvexGame : public KelGame3D {
   void ResizeScreen(int newWidth, int newHeight, bool gameSizeOnly) override;
   /// Saves the settings first.
   void Exit() override;
+  /// However the program ends, and whenever the system may end it: changed work is auto-saved.
+  void Exiting() override;
+  void LostControl() override;
   /// On the console that takes the screen away to share a picture, a render under way starts over.
   void RegainedControl() override;
 

@@ -121,9 +121,22 @@ void BlockRendererInterface::Stop() {
 
 void BlockRendererInterface::BoundSettings() {
   BlockScene& document = GetDocument();
-  document.RenderHeight = document.RenderHeight == 0 ? GetDefaultRenderHeight()
-                                                     : BoundRenderHeight(document.RenderHeight);
-  document.RenderSettings = BoundQualities(document.RenderSettings);
+  const int height = document.RenderHeight == 0 ? GetDefaultRenderHeight()
+                                                : BoundRenderHeight(document.RenderHeight);
+  const RenderSettings settings = BoundQualities(document.RenderSettings);
+  if (height == document.RenderHeight && settings == document.RenderSettings) return;
+
+  const auto fit = [&](BlockScene& fitted) {
+    fitted.RenderHeight = height;
+    fitted.RenderSettings = settings;
+  };
+  // Fitting the settings to this device is no work of the user's, for the auto-save to keep.
+  Ravadove* const editor = Ravadove::Instance;
+  if (editor && &editor->GetWorkspace().GetBlockScene() == &document) {
+    editor->AdjustDocument(fit);
+  } else {
+    fit(document);
+  }
 }
 
 void BlockRendererInterface::PrepareRenderer() {

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/Dock.h"
 #include "engine/ui/pickers/ColorPicker.h"
 #include "engine/ui/pickers/PaletteInterface.h"
+#include "host/Log.h"
 #include "math/Convert.h"
 #include "voxel/BlockScene.h"
 
@@ -100,7 +101,12 @@ void Ravadove::NewModel(Cell size, bool useExistingPalette, bool dontResetAutoSa
   document.CameraLeftRightRotation = document.CameraUpDownRotation = 0.5f;
   ShowNewDocument();
 
-  if (!dontResetAutoSave) ResetAutoSave();
+  if (dontResetAutoSave) {
+    // An empty model holds no work, though the file may hold the last run's.
+    autoSave.MarkWorkSafe(document);
+  } else {
+    ResetAutoSave();
+  }
 }
 
 void Ravadove::OpenDocument(std::shared_ptr<BlockScene> document, std::string path) {
@@ -144,12 +150,47 @@ void Ravadove::RestoreAutoSave() {
 
 void Ravadove::DoAutoSaveRestore() {
   autoSave.Enable();
-  if (!Files.OpenAutoSave()) autoSave.KeepUnreadable();
+  if (Files.OpenAutoSave()) {
+    autoSave.MarkWorkSafe(workspace.GetBlockScene());
+  } else {
+    autoSave.KeepUnreadable();
+  }
 }
 
 void Ravadove::DontAutoSaveRestore() {
   autoSave.Enable();
+  // The user gives up work that they have not seen: a file that nobody can read is kept aside,
+  // since it may be the only copy and could yet be mended.
+  if (!Files.CanReadAutoSave()) autoSave.KeepUnreadable();
   NewModel(kFirstModelSize);
+}
+
+void Ravadove::ResetAutoSave() {
+  autoSave.Reset();
+  autoSave.MarkWorkSafe(workspace.GetBlockScene());
+}
+
+void Ravadove::AutoSaveOnExit() {
+  try {
+    autoSave.WriteChangedWork(workspace.GetBlockScene());
+  } catch (const std::exception& error) {
+    Host::LogError(std::string("** The work could not be auto-saved at the end: ") + error.what());
+  }
+}
+
+void Ravadove::AutoSaveOnLostControl() {
+  try {
+    if (autoSave.WriteChangedWork(workspace.GetBlockScene())) SetInfoText("Auto-saving");
+  } catch (const std::exception& error) {
+    ShowAutoSaveError(error);
+  }
+}
+
+void Ravadove::AdjustDocument(const std::function<void(BlockScene& document)>& adjust) {
+  BlockScene& document = workspace.GetBlockScene();
+  const bool wasSafe = !autoSave.HasChangedWork(document);
+  adjust(document);
+  if (wasSafe) autoSave.MarkWorkSafe(document);
 }
 
 void Ravadove::StartRender() {

@@ -70,7 +70,7 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void ResetPaletteInterface() override;
   void StartPaste() override;
   void ShowColorMenu() override { commandMenus.ShowColorMenu(); }
-  void ResetAutoSave() override { autoSave.Reset(); }
+  void ResetAutoSave() override;
   void RecoverFromFileError() override { InitiateFileSystemCheck(); }
 
   // Editing
@@ -170,6 +170,14 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void RestoreAutoSave();
   void DoAutoSaveRestore();
   void DontAutoSaveRestore();
+  /// The program ends, or may be ended by the system without a word: work that changed since it
+  /// was last loaded, saved or auto-saved goes into the auto-save, which the next start offers.
+  /// At the end a failure can only be logged; one on losing control is shown as the timer's are.
+  void AutoSaveOnExit();
+  void AutoSaveOnLostControl();
+  /// For a change of the document that is no work of the user's, such as fitting its render
+  /// settings to this device: work that was safe before stays safe.
+  void AdjustDocument(const std::function<void(BlockScene& document)>& adjust);
 
   // The palette
 
@@ -232,6 +240,7 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
 
   void CheckForAutoSavedModel();
   void UpdateAutoSave();
+  void ShowAutoSaveError(const std::exception& error);
   void FollowToolChange();
   void ShowBackgroundColor();
   void SyncCamera();

@@ -72,10 +72,14 @@ void Ravadove::UpdateAutoSave() {
     autoSave.Write(workspace.GetBlockScene());
     SetInfoText("Auto-saving");
   } catch (const std::exception& error) {
-    // One report at a time, however long the user stays away from a full disk.
-    if (std::exchange(showingAutoSaveError, true)) return;
-    ShowFileErrorPopup(error, [this] { showingAutoSaveError = false; });
+    ShowAutoSaveError(error);
   }
+}
+
+void Ravadove::ShowAutoSaveError(const std::exception& error) {
+  // One report at a time, however long the user stays away from a full disk.
+  if (std::exchange(showingAutoSaveError, true)) return;
+  ShowFileErrorPopup(error, [this] { showingAutoSaveError = false; });
 }
 
 void Ravadove::FollowToolChange() {

@@ -133,6 +133,8 @@ TEST_F(ImportExportTest, AFailedExportIsShownAndSharesNothing) {
     EXPECT_EQ(ReadFile(DataPath("Export.vox")), before);
     EXPECT_EQ(CountShares(), shares);
   }
+  // So that the quit can keep the work.
+  storage.Failure.reset();
 }
 
 TEST_F(ImportExportTest, ImportTakesAnUntitledDocument) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "editor/files/AutoSave.h"
@@ -427,6 +428,41 @@ TEST_F(ModelFilesTest, ADamagedAutoSaveIsSetAsideBeforeAnythingTakesItsPlace) {
     Step(2, 301);
     EXPECT_TRUE(DataFileExists(AutoSave::FileName));
     EXPECT_EQ(ReadFile(DataPath(kDamagedCopy)), kDamaged);
+  }
+  GetDevice().TakeErrors();
+}
+
+TEST_F(ModelFilesTest, DecliningADamagedAutoSaveSetsItAside) {
+  constexpr std::string_view kDamagedCopy = "tmp.damaged.omb";
+  const std::string readable = MakeScene({3, 3, 3}, kRed)->ToXml();
+  const struct {
+    const char* Name;
+    std::string Contents;
+    std::function<void()> Decline;
+    bool SetAside;
+  } cases[] = {
+      {"No", "<BlockScene><Model>", [this] { TapButton("No"); }, true},
+      {"Escape", "<BlockScene><Model>", [this] { PressKey(Kelvane::Host::KeyCode::Escape); }, true},
+      {"too large", MakeScene({300, 1, 1}, kRed)->ToXml(), [this] { TapButton("No"); }, true},
+      // Work that the user could have seen is given up whole.
+      {"readable", readable, [this] { TapButton("No"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StopGame();
+    WriteFile(DataPath(AutoSave::FileName), c.Contents);
+    std::filesystem::remove(DataPath(kDamagedCopy));
+    StartEditor();
+    ASSERT_TRUE(ShowsText("An auto-saved model exists. Do you want to load it?"));
+    c.Decline();
+    Settle();
+
+    EXPECT_EQ(GetPopupCount(), 0);
+    EXPECT_EQ(GetModel().GetSize(), (Cell{32, 32, 32}));
+    EXPECT_FALSE(DataFileExists(AutoSave::FileName));
+    const auto copy = DataFileExists(kDamagedCopy) ? std::optional(ReadFile(DataPath(kDamagedCopy)))
+                                                   : std::nullopt;
+    EXPECT_EQ(copy, c.SetAside ? std::optional(c.Contents) : std::nullopt);
   }
   GetDevice().TakeErrors();
 }

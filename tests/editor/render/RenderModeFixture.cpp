@@ -36,6 +36,8 @@ void RenderModeFixture::RestartWithShaderRenderer() {
   EditorSettings::SetDoShaderRenderer(true);
   KelSaveState::Save();
   StartEditor();
+  // The quit kept the prepared document in the auto-save; it is prepared afresh instead.
+  TapButton("No");
   PrepareDocument();
 }
 
