@@ -9,12 +9,12 @@
 namespace Carvex {
 
 /// The most visible faces that the editor shows of one model: the document's, or the clipboard's.
-/// Each visible face is a quad of the model's mesh, and the mesh is what a crowded model fills the
-/// memory with: in the running program a quad costs about 275 bytes (the vertex buffers, the host's
-/// copy of them and the graphics driver's). The document and a clipboard copied from all of it may
-/// both be at the limit, which then takes about 1.1 GB beside the program's own 115 MB. The limit
-/// admits every sample (the largest has 65,152 faces), the sphere shell of 512³ (1,906,584) and
-/// large scenes of 256³ cells.
+/// Each is a quad of the model's mesh, and the meshes are what a crowded model fills the memory
+/// with: in the running program a quad costs about 275 bytes (its vertex buffer, the host's copy
+/// and the graphics driver's), so a model at the limit takes about 550 MB beside the program's own
+/// 115 MB. A clipboard copied from all of it has no more faces, and both together stay near 1.2 GB.
+/// The limit admits every sample (the largest has 65,152 faces, a thirtieth of it) and the sphere
+/// shell of 512³ cells (1,900,968).
 inline constexpr std::int64_t MaxVisibleFaces = 2'000'000;
 
 /// Which sentence a refusal begins with.
