@@ -1,10 +1,12 @@
 #include "fuzz/UseScene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/storage/MemoryStream.h"
 #include "voxel/formats/VoxFileFormat.h"
+#include "voxel/grid/Surface.h"
 
 namespace Fuzz {
 namespace {
@@ -31,9 +33,14 @@ void RequireSameCells(const BlockModel& model, const BlockScene& reread) {
 
 void UseScene(const BlockScene& scene) {
   BlockModel& model = *scene.Model;
+  // The editor counts the faces of every model that it reads, however large, before it meshes it.
+  const std::int64_t faces = CountExposedFaces(model.Blocks);
   if (model.Blocks.Cells().empty() || model.Blocks.Cells().size() > kMaxCells) return;
 
   model.RenderMesh(scene.Sun);
+  if (faces != model.GetMeshBuilder()->NumQuads) {
+    throw std::logic_error("The count of faces differs from the mesh");
+  }
   ReadMaterials(model);
   RequireSameCells(model, *BlockScene::FromXml(scene.ToXml(), "The saved copy"));
 

@@ -35,6 +35,9 @@ void AddBox(VertexColorQuadMeshBuilder& builder, Vector3 low, Vector3 high, KelC
   }
 }
 
+/// Six faces of 512³ cells, the most that a grid may have, stay within an int.
+int CountQuads(const BlockGrid& grid) { return static_cast<int>(CountExposedFaces(grid)); }
+
 VertexColorQuadMeshBuilder& RequireMesh(const BlockModel& model) {
   if (!model.GetMeshBuilder()) throw std::logic_error("The model has no mesh yet");
   return *model.GetMeshBuilder();
@@ -129,8 +132,7 @@ std::unique_ptr<VertexColoredQuadModel> BlockModel::CreateVertexColoredModel(con
   copyShading.FaceLight = sun ? FaceLightOf(*sun) : BlockShading().FaceLight;
   BlockMesher mesher{Blocks, Palette.Span(), copyShading};
 
-  auto copy =
-      std::make_unique<VertexColoredQuadModel>(CountExposedFaces(Blocks), nullptr, false, true);
+  auto copy = std::make_unique<VertexColoredQuadModel>(CountQuads(Blocks), nullptr, false, true);
   ForEachSurfaceCell(Blocks,
                      [&](Cell cell, Neighborhood around) { mesher.AddBlock(*copy, cell, around); });
   return copy;
@@ -142,7 +144,7 @@ std::unique_ptr<TexturedQuadModel> BlockModel::CreateTexturedQuadModel(
   const QuadAtlas atlas(sampleSize, image->Width);
   const Vector3 origin = GetPosition();
 
-  auto copy = std::make_unique<TexturedQuadModel>(CountExposedFaces(Blocks), std::move(image),
+  auto copy = std::make_unique<TexturedQuadModel>(CountQuads(Blocks), std::move(image),
                                                   hasTransparency, isLit);
   int quad = 0;
   ForEachSurfaceCell(Blocks, [&](Cell cell, Neighborhood around) {

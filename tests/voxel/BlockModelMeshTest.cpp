@@ -8,6 +8,8 @@
 #include "host/Runtime.h"
 #include "support/voxel/PlainMesher.h"
 #include "support/voxel/Terrain.h"
+#include "voxel/grid/GridTransforms.h"
+#include "voxel/grid/Surface.h"
 
 namespace Quendra {
 namespace {
@@ -68,6 +70,47 @@ TEST_F(BlockModelMesh, TheTerrainMatchesThePlainMesher) {
   model.RenderMesh(sun);
   EXPECT_EQ(model.GetMeshBuilder()->NumQuads, 436242);
   EXPECT_TRUE(QuadsOf(model) == PlainQuads(model, sun));
+}
+
+TEST_F(BlockModelMesh, TheFaceCountIsTheNumberOfQuadsOfAFreshMesh) {
+  std::vector<BlockModel> models;
+  unsigned seed = 100;
+  for (Cell size : {Cell{0, 0, 0}, {1, 1, 1}, {5, 4, 7}, {3, 3, 64}, {4, 3, 65}, {3, 4, 139}}) {
+    for (double density : {0.15, 0.6, 0.97, 1.0})
+      models.push_back(MakeNoise(size, density, ++seed));
+  }
+  // Glass hides the faces behind it as any block does.
+  BlockModel glass = MakeNoise({9, 9, 70}, 0.5, ++seed);
+  glass.Materials = {RenderMaterial::Create(ERenderMaterialType::Transparent, "Glass")};
+  glass.PaletteMaterials = SharedArray<std::uint8_t>(std::vector<std::uint8_t>(16, 1));
+  models.push_back(std::move(glass));
+  models.push_back(MakeCrowded({20, 14, 70}));
+  models.push_back(MakeTerrain());
+
+  for (BlockModel& model : models) {
+    SCOPED_TRACE(model.GetSize().ToVector3().ToString());
+    model.RenderMesh(sun);
+    const std::int64_t faces = CountExposedFaces(model.Blocks);
+    EXPECT_EQ(faces, model.GetMeshBuilder()->NumQuads);
+    EXPECT_EQ(faces, std::ssize(PlainQuads(model, sun)));
+  }
+  EXPECT_EQ(CountExposedFaces(MakeCrowded({20, 14, 70}).Blocks), 20 * 14 / 2 * (4 * 70 + 2));
+}
+
+TEST_F(BlockModelMesh, DoublingMakesFourFacesOfEachAndCroppingNoneNew) {
+  unsigned seed = 200;
+  for (Cell size : {Cell{5, 4, 7}, {3, 3, 64}, {9, 2, 70}}) {
+    for (double density : {0.15, 0.6, 0.97}) {
+      const BlockGrid grid = MakeNoise(size, density, ++seed).Blocks;
+      const std::int64_t faces = CountExposedFaces(grid);
+      EXPECT_EQ(CountExposedFaces(Scaled(grid, 2)), 4 * faces);
+      // A cut face is paid for by the face at the end of its row, which goes.
+      for (Cell part : {Cell{1, 1, 1}, size - Cell{1, 0, 0}, size - Cell{0, 2, 3}}) {
+        EXPECT_LE(CountExposedFaces(Extracted(grid, {}, part)), faces);
+        EXPECT_LE(CountExposedFaces(Extracted(grid, size - part, part)), faces);
+      }
+    }
+  }
 }
 
 TEST_F(BlockModelMesh, AVertexColorIsTruncatedAfterTheLightAndAgainAfterTheShade) {

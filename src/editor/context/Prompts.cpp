@@ -1,9 +1,11 @@
 #include "editor/context/Prompts.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "editor/edit/FaceBudget.h"
 #include "engine/core/KelGame.h"
 #include "engine/ui/states/PopupGameState.h"
 
@@ -21,6 +23,12 @@ void Ask(PopupGameState& screen, const std::string& text, std::initializer_list<
 void AskYesNo(PopupGameState& screen, const std::string& text, std::function<void()> yes,
               std::function<void()> no) {
   Ask(screen, text, {{"Yes", "Continue", std::move(yes)}, {"No", "MenuBack", std::move(no)}});
+}
+
+bool RefuseTooManyFaces(PopupGameState& screen, std::int64_t faces) {
+  const std::optional<std::string> refusal = RefuseFaces(faces, EFacesOf::Result);
+  if (refusal) screen.ShowContinuePopup(*refusal);
+  return refusal.has_value();
 }
 
 void WriteWithOverwriteCheck(PopupGameState& screen, const std::string& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -30,6 +31,10 @@ void WriteWithOverwriteCheck(PopupGameState& screen, const std::string& path,
 
 /// Runs `operation`. If it throws, shows the file-error popup, with no recovery, and gives false.
 bool TryFileOperation(PopupGameState& screen, const std::function<void()>& operation);
+
+/// Shows why an edit is not made when its result would have more visible faces than the editor
+/// shows, and gives true then.
+bool RefuseTooManyFaces(PopupGameState& screen, std::int64_t faces);
 
 /// The sound of a command that was carried out.
 void PlaySelectSound();

@@ -6,6 +6,7 @@
 #include "editor/edit/PaletteMerge.h"
 #include "engine/util/Utf8.h"
 #include "math/Convert.h"
+#include "voxel/grid/Surface.h"
 
 namespace Carvex {
 namespace {
@@ -20,6 +21,12 @@ void ForEachCell(Cell size, Visit visit) {
       for (int z = 0; z < size.Z; ++z) visit(Cell{x, y, z});
     }
   }
+}
+
+/// The model's cell on which the clipboard's cell (0, 0, 0) lands.
+Cell PasteOrigin(const BlockModel& clipboard) {
+  const Vector3 position = clipboard.GetPosition();
+  return {FloorToInt(position.X), FloorToInt(position.Y), FloorToInt(position.Z)};
 }
 
 void SetClipboard(Workspace& workspace, BlockModel clipboard) {
@@ -51,12 +58,25 @@ bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view
   return true;
 }
 
+std::int64_t CountFacesAfterPaste(const Workspace& workspace) {
+  const BlockModel& model = workspace.GetModel();
+  const BlockModel* clipboard = workspace.GetCopyModel();
+  if (!clipboard) return CountExposedFaces(model.Blocks);
+
+  BlockGrid result = model.Blocks;
+  const Cell origin = PasteOrigin(*clipboard);
+  ForEachCell(clipboard->GetSize(), [&](Cell cell) {
+    const std::uint8_t value = clipboard->Blocks[cell];
+    if (value != 0 && result.Contains(origin + cell)) result[origin + cell] = value;
+  });
+  return CountExposedFaces(result);
+}
+
 void WriteClipboard(Workspace& workspace) {
   const BlockModel* clipboard = workspace.GetCopyModel();
   if (!clipboard) return;
 
-  const Vector3 position = clipboard->GetPosition();
-  const Cell origin{FloorToInt(position.X), FloorToInt(position.Y), FloorToInt(position.Z)};
+  const Cell origin = PasteOrigin(*clipboard);
   workspace.BeginUndo();
   workspace.WriteCells([&](CellWriter& writer) {
     ForEachCell(clipboard->GetSize(), [&](Cell cell) {

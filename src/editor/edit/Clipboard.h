@@ -18,6 +18,10 @@ void CutToClipboard(Workspace& workspace, const CellBounds& box);
 bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view text,
                      std::uint8_t colorIndex);
 
+/// The visible faces that the model would have with the clipboard written into it. Costs a copy of
+/// the model's cells, and no mesh.
+std::int64_t CountFacesAfterPaste(const Workspace& workspace);
+
 /// Writes the clipboard's blocks into the model, at the clipboard's position, as one step of the
 /// history. Those outside the model are dropped. The clipboard's palette must already be merged
 /// into the model's.

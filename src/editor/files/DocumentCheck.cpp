@@ -7,9 +7,11 @@
 #include <numbers>
 
 #include "editor/edit/CameraLimits.h"
+#include "editor/edit/FaceBudget.h"
 #include "editor/edit/PaletteMerge.h"
 #include "voxel/BlockScene.h"
 #include "voxel/ModelChecks.h"
+#include "voxel/grid/Surface.h"
 
 namespace Carvex {
 namespace {
@@ -44,6 +46,12 @@ void CheckSides(Cell size, int maxSide) {
                                    "is {1}x{2}x{3}.",
                                    maxSide, size.X, size.Y, size.Z),
                        size);
+}
+
+void CheckFaces(const BlockModel& model) {
+  if (auto refusal = RefuseFaces(CountExposedFaces(model.Blocks), EFacesOf::Model)) {
+    throw ModelReadError(ModelReadError::EReason::TooManyFaces, *refusal);
+  }
 }
 
 void CheckMaterials(BlockModel& model) {
@@ -109,6 +117,7 @@ void CheckRender(BlockScene& scene) {
 
 void CheckModel(BlockModel& model, int maxSide) {
   CheckSides(model.GetSize(), maxSide);
+  CheckFaces(model);
   if (model.Palette.size() > MaxPaletteColors)
     model.Palette = model.Palette.Resized(MaxPaletteColors);
   CompleteModel(model);

@@ -9,6 +9,7 @@
 #include "editor/context/EditorContext.h"
 #include "editor/context/Prompts.h"
 #include "editor/context/ShareFolder.h"
+#include "editor/edit/FaceBudget.h"
 #include "editor/files/AutoSave.h"
 #include "editor/files/DocumentCheck.h"
 #include "editor/files/FileSelectors.h"
@@ -31,6 +32,9 @@ constexpr const char* kImportHintKey = "DontShowImportPopupAgain";
 constexpr const char* kShareType = "application/octet-stream";
 constexpr const char* kShareMessage = "Export Model";
 constexpr std::size_t kMaxPictureBytes = 64 << 20;
+// A picture is one cell deep: even the largest shows at most six faces a pixel, so the check that
+// it passes never refuses it for its faces.
+static_assert(6 * UndoEntry::MaxSide * UndoEntry::MaxSide <= MaxVisibleFaces);
 
 bool IsStore(EAppStore store) { return AppStore::StoreType == store; }
 

@@ -2,24 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "editor/context/Prompts.h"
 #include "editor/edit/ModelGenerators.h"
 #include "engine/ui/states/EditorGameState.h"
 #include "engine/util/Frame.h"
 #include "voxel/BlockScene.h"
+#include "voxel/grid/Surface.h"
 
 namespace Carvex {
 namespace {
 
 template <typename Generator>
-void Generate(EditorContext& context, int side, Generator generate) {
-  context.NewModel({side, side, side}, /*useExistingPalette=*/false, /*dontResetAutoSave=*/true);
-  generate(context.GetWorkspace().GetModel().Blocks);
-  context.GetWorkspace().UpdateModel();
-  context.ResetCamera();
+bool Generate(EditorContext& context, int side, Generator generate) {
+  BlockGrid blocks({side, side, side});
+  generate(blocks);
+  return TakeGeneratedModel(context, std::move(blocks));
 }
 
 /// Looks down on the model's middle, at a share of its height, from beyond its lowest corner.
@@ -44,12 +46,26 @@ void Model2x(EditorContext& context) {
     return;
   }
 
+  // Each face becomes four.
+  const std::int64_t faces = 4 * CountExposedFaces(workspace.GetModel().Blocks);
+  if (RefuseTooManyFaces(context.GetScreen(), faces)) return;
+
   const auto scale = [&workspace] {
     workspace.GetModel().Scale(2);
     workspace.ModelResized();
   };
   Ask(context.GetScreen(), "Turn every block into 2 x 2 x 2 blocks?\nThis cannot be undone.",
       {{"Continue", "Continue", scale}, {"Cancel", "MenuBack"}});
+}
+
+bool TakeGeneratedModel(EditorContext& context, BlockGrid blocks) {
+  if (RefuseTooManyFaces(context.GetScreen(), CountExposedFaces(blocks))) return false;
+  context.NewModel(blocks.GetSize(), /*useExistingPalette=*/false, /*dontResetAutoSave=*/true);
+  Workspace& workspace = context.GetWorkspace();
+  workspace.GetModel().Blocks = std::move(blocks);
+  workspace.UpdateModel();
+  context.ResetCamera();
+  return true;
 }
 
 void CreateCircleModel(EditorContext& context) { Generate(context, 512, GenerateSphereShell); }
@@ -59,9 +75,10 @@ void CreateCheckerboardModel(EditorContext& context) { Generate(context, 33, Gen
 void CreateBuildingModel(EditorContext& context, int size, int chunkSize, int backHeight,
                          int frontHeight) {
   if (size <= 0 || chunkSize <= 0) throw std::invalid_argument("A city needs positive sizes");
-  Generate(context, size, [&](BlockGrid& blocks) {
+  const bool generated = Generate(context, size, [&](BlockGrid& blocks) {
     GenerateCity(blocks, chunkSize, backHeight, frontHeight, Frame::Random);
   });
+  if (!generated) return;
 
   // The city is rendered by night.
   Sun& sun = context.GetWorkspace().GetBlockScene().Sun;
@@ -72,8 +89,9 @@ void CreateBuildingModel(EditorContext& context, int size, int chunkSize, int ba
 }
 
 void CreateIslandModel(EditorContext& context) {
-  Generate(context, 32, [](BlockGrid& blocks) { GenerateIsland(blocks, Frame::Random); });
-  ViewFromCorner(context, 0.75f);
+  if (Generate(context, 32, [](BlockGrid& blocks) { GenerateIsland(blocks, Frame::Random); })) {
+    ViewFromCorner(context, 0.75f);
+  }
 }
 
 }  // namespace Carvex

@@ -214,6 +214,9 @@ bool SelectTool::ConsolidateClipboardPalette() {
 }
 
 bool SelectTool::AnchorCopyModel() {
+  if (!workspace.GetCopyModel()) return false;
+  // Before the palette takes in the clipboard's colours, so that a refusal leaves everything.
+  if (RefuseTooManyFaces(context.GetScreen(), CountFacesAfterPaste(workspace))) return false;
   if (!ConsolidateClipboardPalette()) return false;
   WriteClipboard(workspace);
   return true;

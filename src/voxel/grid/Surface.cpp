@@ -1,5 +1,6 @@
 #include "voxel/grid/Surface.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -50,10 +51,19 @@ class Occupancy {
   /// Of the 64 cells from (x, y, 64 × word) on, the filled ones that lack a neighbour.
   Word Exposed(int x, int y, int word) const {
     const Word* here = &words[IndexOf(x, y, word)];
-    const Word behind = here[0] << 1 | here[-1] >> (kWordBits - 1);
-    const Word ahead = here[0] >> 1 | here[1] << (kWordBits - 1);
-    const Word beside = here[-xStride] & here[xStride] & here[-yStride] & here[yStride];
-    return here[0] & ~(behind & ahead & beside);
+    Word surrounded = ~Word{0};
+#pragma GCC unroll 6
+    for (const Word neighbours : NeighboursOf(here)) surrounded &= neighbours;
+    return here[0] & ~surrounded;
+  }
+
+  /// The exposed faces of the 64 cells from (x, y, 64 × word) on.
+  int CountExposedFaces(int x, int y, int word) const {
+    const Word* here = &words[IndexOf(x, y, word)];
+    int count = 0;
+#pragma GCC unroll 6
+    for (const Word neighbours : NeighboursOf(here)) count += std::popcount(here[0] & ~neighbours);
+    return count;
   }
 
   Neighborhood Around(Cell cell) const {
@@ -67,6 +77,14 @@ class Occupancy {
   }
 
  private:
+  /// In face order, the word whose bits tell whether the neighbours across that face of the word's
+  /// cells are filled.
+  std::array<Word, NumFaces> NeighboursOf(const Word* here) const {
+    const Word behind = here[0] << 1 | here[-1] >> (kWordBits - 1);
+    const Word ahead = here[0] >> 1 | here[1] << (kWordBits - 1);
+    return {behind, ahead, here[-xStride], here[xStride], here[yStride], here[-yStride]};
+  }
+
   static void Pack(std::span<const std::uint8_t> row, Word* target) {
     for (; row.size() >= kWordBits; row = row.subspan(kWordBits)) {
       *target++ = FilledOf(row.first(kWordBits));
@@ -113,9 +131,18 @@ void ForEachSurfaceCell(const BlockGrid& grid,
   }
 }
 
-int CountExposedFaces(const BlockGrid& grid) {
-  int count = 0;
-  ForEachSurfaceCell(grid, [&](Cell, Neighborhood around) { count += around.CountExposedFaces(); });
+std::int64_t CountExposedFaces(const BlockGrid& grid) {
+  if (grid.Cells().empty()) return 0;
+
+  const Occupancy occupancy(grid);
+  std::int64_t count = 0;
+  for (int x = 0; x < grid.GetSize().X; ++x) {
+    for (int y = 0; y < grid.GetSize().Y; ++y) {
+      for (int word = 0; word < occupancy.GetWordsPerRow(); ++word) {
+        count += occupancy.CountExposedFaces(x, y, word);
+      }
+    }
+  }
   return count;
 }
 

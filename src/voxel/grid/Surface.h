@@ -43,6 +43,9 @@ class Neighborhood {
 void ForEachSurfaceCell(const BlockGrid& grid,
                         const std::function<void(Cell, Neighborhood)>& visit);
 
-int CountExposedFaces(const BlockGrid& grid);
+/// The number of quads that a mesh of the grid has: of each filled cell, the faces whose neighbour
+/// is empty or outside the grid. Cells' values and materials play no part. It takes one bit per
+/// cell while it counts, and builds no quad.
+std::int64_t CountExposedFaces(const BlockGrid& grid);
 
 }  // namespace Quendra

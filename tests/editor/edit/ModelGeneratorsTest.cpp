@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "editor/edit/FaceBudget.h"
 #include "editor/edit/ModelGenerators.h"
 #include "editor/screen/Ravadove.h"
 #include "support/editor/EditorFixture.h"
 #include "support/voxel/PlainMesher.h"
 #include "voxel/BlockScene.h"
+#include "voxel/grid/Surface.h"
 
 namespace Testing {
 namespace {
@@ -130,6 +132,10 @@ TEST_F(ModelCommandsTest, TheLargeSphereCanBeEditedWithoutAHistory) {
   ASSERT_EQ(GetModel().GetSize(), (Cell{512, 512, 512}));
   const int cells = CountBlocks();
   EXPECT_GT(cells, 0);
+  // Its mesh is within the editor's budget of faces.
+  const int faces = GetModel().GetMeshBuilder()->NumQuads;
+  EXPECT_EQ(faces, Quendra::CountExposedFaces(GetModel().Blocks));
+  EXPECT_LE(faces, Carvex::MaxVisibleFaces);
 
   // The shell is wider than the cube: only its corners are inside.
   Cell onShell{433, 433, 433};

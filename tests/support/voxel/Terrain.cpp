@@ -1,5 +1,6 @@
 #include "support/voxel/Terrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -18,6 +19,14 @@ BlockModel MakeTerrain() {
                                        14 * std::sin(0.17 * x + 0.13 * z));
       for (int y = 0; y < height; ++y) model.Blocks[{x, y, z}] = 1 + y / 16;
     }
+  }
+  return model;
+}
+
+BlockModel MakeCrowded(Cell size) {
+  BlockModel model(size.X, size.Y, size.Z);
+  for (int x = 0; x < size.X; ++x) {
+    for (int y = x % 2; y < size.Y; y += 2) std::ranges::fill(model.Blocks.Row(x, y), 1);
   }
   return model;
 }
