@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -79,30 +82,34 @@ class UnfinishedSaveSweep {
   /// followed, which also keeps out loops.
   int Run(const fs::path& base) {
     Walk(base, true);
-    for (const fs::path& folder : std::exchange(linkedFolders, {})) Walk(folder, false);
+    // What lies behind a link may be as large as a home folder, read at every start: the walk
+    // there stops after a bound, nearest folders first, where saves are likeliest.
+    entriesLeft = SimpleStorageManager::MaxEntriesSweptBehindLinks;
     for (const fs::path& folder : std::exchange(foldersOfLinkedFiles, {})) Sweep(folder, false);
+    for (const fs::path& folder : std::exchange(linkedFolders, {})) Walk(folder, false);
     return removed;
   }
 
  private:
   void Walk(const fs::path& top, bool followLinks) {
-    std::vector<fs::path> pending{top};
-    while (!pending.empty()) {
-      const fs::path folder = std::move(pending.back());
-      pending.pop_back();
+    std::deque<fs::path> pending{top};
+    while (!pending.empty() && entriesLeft > 0) {
+      const fs::path folder = std::move(pending.front());
+      pending.pop_front();
       Sweep(folder, followLinks, &pending);
     }
   }
 
   /// Deletes the leftovers in `folder` unless it was swept before, and adds the folders inside it
   /// to `below` unless that is null.
-  void Sweep(const fs::path& folder, bool followLinks, std::vector<fs::path>* below = nullptr) {
+  void Sweep(const fs::path& folder, bool followLinks, std::deque<fs::path>* below = nullptr) {
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0 || !swept.emplace(status.st_dev, status.st_ino).second)
       return;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end;
+         !error && entry != end && entriesLeft > 0; entry.increment(error)) {
+      --entriesLeft;
       std::error_code ignored;
       const fs::file_type type = entry->symlink_status(ignored).type();
       const std::string name = entry->path().filename();
@@ -132,6 +139,8 @@ class UnfinishedSaveSweep {
   std::set<std::pair<dev_t, ino_t>> swept;
   std::vector<fs::path> linkedFolders;
   std::vector<fs::path> foldersOfLinkedFiles;
+  /// How many more entries may be read; no bound within the storage's own folders.
+  std::int64_t entriesLeft = std::numeric_limits<std::int64_t>::max();
   int removed = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -59,9 +60,13 @@ class SimpleStorageManager : public IStorageManager {
   /// folder are not followed. Nothing goes that a live process may still be writing. One that bears
   /// this process's own id, as a container gives the program every run, goes unless this process is
   /// writing it: the game sweeps before its first save, when every such one is an earlier run's.
-  /// Folders that cannot be read are passed over: the leftovers are hidden anyway, and only take up
-  /// room. Returns how many went.
+  /// Folders that cannot be read are passed over, and behind links the sweep reads at most
+  /// `MaxEntriesSweptBehindLinks` entries, the nearest folders first: the leftovers are hidden
+  /// anyway, and only take up room. Returns how many went.
   int RemoveUnfinishedSaves();
+  /// The entries that a sweep reads behind links at most, some tenths of a second on a cold disk.
+  /// Leftovers past it only take up room, and the saves of a user's models lie near the link.
+  static constexpr std::int64_t MaxEntriesSweptBehindLinks = 20'000;
 
  private:
   /// The place in the file system of a path, with its names replaced by their numbers.

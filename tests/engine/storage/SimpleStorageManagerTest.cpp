@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/storage/FileStream.h"
 #include "engine/storage/SaveData.h"
 #include "engine/storage/SimpleStorageManager.h"
@@ -144,6 +146,25 @@ TEST_F(StorageTest, SweepsTheFoldersBehindLinksButFollowsNoLinkFoundThere) {
   EXPECT_EQ(Leftovers(beyond.GetPath()).size(), 2);
   EXPECT_TRUE(fs::exists(models / "notes.txt"));
   EXPECT_TRUE(fs::exists(palettes / "p.pal"));
+}
+
+TEST_F(StorageTest, BehindALinkTheSweepReadsTheNearestFoldersAndStopsAtItsBound) {
+  const Testing::TempFolder linked;
+  const std::string ended = ".unfinished-save-" + std::to_string(Testing::ExitedProcessId()) + "-0";
+  WriteFile(linked / ended, "");
+  WriteFile(linked / "far/away" / ended, "");
+  // A folder of more entries than the sweep reads there, as a linked home folder would hold.
+  fs::create_directory(linked / "crowded");
+  for (std::int64_t i = 0; i < SimpleStorageManager::MaxEntriesSweptBehindLinks; ++i) {
+    std::ofstream(linked / "crowded" / std::to_string(i));
+  }
+  fs::create_directory_symlink(linked.GetPath(), folder / "Models");
+  WriteFile(folder / "Palettes/deep/er" / ended, "");
+
+  EXPECT_EQ(storage.RemoveUnfinishedSaves(), 2);
+  EXPECT_THAT(Leftovers(linked.GetPath()), ElementsAre());
+  EXPECT_THAT(Leftovers(linked / "far/away"), ElementsAre(ended));
+  EXPECT_THAT(Leftovers(folder / "Palettes/deep/er"), ElementsAre());
 }
 
 TEST_F(StorageTest, RenamesAFolderButNeverOverAnother) {
