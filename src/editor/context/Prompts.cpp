@@ -26,7 +26,10 @@ void AskYesNo(PopupGameState& screen, const std::string& text, std::function<voi
 }
 
 bool RefuseTooManyFaces(PopupGameState& screen, std::int64_t faces) {
-  const std::optional<std::string> refusal = RefuseFaces(faces, EFacesOf::Result);
+  return ShowRefusal(screen, RefuseFaces(faces, EFacesOf::Result));
+}
+
+bool ShowRefusal(PopupGameState& screen, const std::optional<std::string>& refusal) {
   if (refusal) screen.ShowContinuePopup(*refusal);
   return refusal.has_value();
 }

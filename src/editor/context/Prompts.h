@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "editor/edit/Carvex.h"
@@ -35,6 +36,8 @@ bool TryFileOperation(PopupGameState& screen, const std::function<void()>& opera
 /// Shows why an edit is not made when its result would have more visible faces than the editor
 /// shows, and gives true then.
 bool RefuseTooManyFaces(PopupGameState& screen, std::int64_t faces);
+/// The same for an edit that the workspace has refused, if it has.
+bool ShowRefusal(PopupGameState& screen, const std::optional<std::string>& refusal);
 
 /// The sound of a command that was carried out.
 void PlaySelectSound();

@@ -34,18 +34,25 @@ void SetClipboard(Workspace& workspace, BlockModel clipboard) {
   workspace.SetCopyModel(std::move(clipboard));
 }
 
-}  // namespace
-
-void CopyToClipboard(Workspace& workspace, const CellBounds& box) {
+BlockGrid CopyCells(const Workspace& workspace, const CellBounds& box) {
   const BlockGrid& source = workspace.GetModel().Blocks;
   BlockGrid copy(box.GetSize());
   ForEachCell(copy.GetSize(), [&](Cell cell) { copy[cell] = source.Get(box.Min + cell); });
-  SetClipboard(workspace, BlockModel(std::move(copy)));
+  return copy;
 }
 
-void CutToClipboard(Workspace& workspace, const CellBounds& box) {
-  CopyToClipboard(workspace, box);
-  FillShape(workspace, EShape::Box, box, 0);
+}  // namespace
+
+void CopyToClipboard(Workspace& workspace, const CellBounds& box) {
+  SetClipboard(workspace, BlockModel(CopyCells(workspace, box)));
+}
+
+std::optional<std::string> CutToClipboard(Workspace& workspace, const CellBounds& box) {
+  // The hole can uncover more faces than the cut takes away.
+  BlockGrid cut = CopyCells(workspace, box);
+  if (auto refusal = FillShape(workspace, EShape::Box, box, 0)) return refusal;
+  SetClipboard(workspace, BlockModel(std::move(cut)));
+  return std::nullopt;
 }
 
 bool TextToClipboard(Workspace& workspace, const KelFont& font, std::string_view text,
@@ -72,13 +79,13 @@ std::int64_t CountFacesAfterPaste(const Workspace& workspace) {
   return CountExposedFaces(result);
 }
 
-void WriteClipboard(Workspace& workspace) {
+std::optional<std::string> WriteClipboard(Workspace& workspace) {
   const BlockModel* clipboard = workspace.GetCopyModel();
-  if (!clipboard) return;
+  if (!clipboard) return std::nullopt;
 
   const Cell origin = PasteOrigin(*clipboard);
   workspace.BeginUndo();
-  workspace.WriteCells([&](CellWriter& writer) {
+  return workspace.WriteCells([&](CellWriter& writer) {
     ForEachCell(clipboard->GetSize(), [&](Cell cell) {
       if (const std::uint8_t value = clipboard->Blocks[cell]) writer.Set(origin + cell, value);
     });

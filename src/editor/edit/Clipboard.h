@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "editor/edit/Workspace.h"
@@ -11,7 +13,9 @@
 namespace Carvex {
 
 void CopyToClipboard(Workspace& workspace, const CellBounds& box);
-void CutToClipboard(Workspace& workspace, const CellBounds& box);
+/// Gives the refusal of a cut whose hole would pass the budget of faces: it leaves the model and
+/// the clipboard as they were.
+std::optional<std::string> CutToClipboard(Workspace& workspace, const CellBounds& box);
 
 /// Spells the first 32 characters in blocks of the palette entry `colorIndex`, two cells thick.
 /// Returns false, and keeps the old clipboard, when that takes no block at all.
@@ -24,7 +28,8 @@ std::int64_t CountFacesAfterPaste(const Workspace& workspace);
 
 /// Writes the clipboard's blocks into the model, at the clipboard's position, as one step of the
 /// history. Those outside the model are dropped. The clipboard's palette must already be merged
-/// into the model's.
-void WriteClipboard(Workspace& workspace);
+/// into the model's. Gives the refusal of a paste that would pass the budget of faces, which writes
+/// nothing; `CountFacesAfterPaste` tells it beforehand.
+std::optional<std::string> WriteClipboard(Workspace& workspace);
 
 }  // namespace Carvex

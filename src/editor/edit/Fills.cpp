@@ -6,12 +6,13 @@
 namespace Carvex {
 namespace {
 
-void FillRegion(Workspace& workspace, const Region& region, std::uint8_t value) {
+std::optional<std::string> FillRegion(Workspace& workspace, const Region& region,
+                                      std::uint8_t value) {
   std::size_t count = 0;
   for (const CellRun& run : region) count += run.Length;
 
   workspace.BeginUndo();
-  workspace.WriteCells([&](CellWriter& writer) {
+  return workspace.WriteCells([&](CellWriter& writer) {
     writer.Reserve(count);
     for (const auto [start, length] : region) {
       for (int z = 0; z < length; ++z) writer.Set(start + Cell{0, 0, z}, value);
@@ -21,8 +22,9 @@ void FillRegion(Workspace& workspace, const Region& region, std::uint8_t value) 
 
 }  // namespace
 
-void FillShape(Workspace& workspace, EShape shape, const CellBounds& box, std::uint8_t value) {
-  FillRegion(workspace, GetShapeCells(shape, box), value);
+std::optional<std::string> FillShape(Workspace& workspace, EShape shape, const CellBounds& box,
+                                     std::uint8_t value) {
+  return FillRegion(workspace, GetShapeCells(shape, box), value);
 }
 
 void PaintBox(Workspace& workspace, const CellBounds& box, std::uint8_t value) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -60,8 +61,13 @@ class Workspace {
   /// To be called after the model's sides were changed in place: clears the history, brings the
   /// cursor and the selection inside, and rebuilds the mesh.
   void ModelResized();
-  /// Rebuilds the whole mesh: after a change of the palette, or direct writes into the grid.
+  /// Rebuilds the whole mesh, and counts its faces again: after a change of the palette, or direct
+  /// writes into the grid.
   void UpdateModel();
+
+  /// The quads of the model's mesh. Counted whenever the model is replaced or rebuilt, and followed
+  /// through every recorded write and every undo and redo.
+  std::int64_t GetVisibleFaces() const { return visibleFaces; }
 
   /// Where the document is stored; empty while it is untitled.
   std::string ModelPath;
@@ -100,17 +106,25 @@ class Workspace {
 
   // Recorded writes. Each user action calls `BeginUndo` first. A cell outside the grid is ignored.
   // A model with a side above `UndoEntry::MaxSide` is edited without a history.
+  //
+  // A write that would give the model more visible faces than `MaxVisibleFaces` is refused: it
+  // leaves the model, its mesh and the steps of the history as they were, and gives the text that
+  // says why. (The `BeginUndo` before it has still dropped what could be redone, as it does before
+  // an edit that changes nothing.) Undo and redo only go back to models that were taken, and are
+  // never refused.
 
   void BeginUndo() { history.BeginUndo(); }
-  void UpdateBlock(Cell cell, std::uint8_t value);
+  /// Costs the same whatever the model's size.
+  std::optional<std::string> UpdateBlock(Cell cell, std::uint8_t value);
   /// Recolours a filled cell; an empty one is left alone.
   void ReAddBlock(Cell cell, std::uint8_t value);
   /// Reaches only the grid: the caller ends with `UpdateModel`.
   void UpdateBlockBulk(Cell cell, std::uint8_t value);
 
-  /// For boxes, fills, cuts and pastes of any size. Runs `write`, then brings the mesh up to date,
-  /// cell by cell after a small edit and in one rebuild after a large one.
-  void WriteCells(const std::function<void(CellWriter&)>& write);
+  /// For boxes, fills, cuts and pastes of any size. Runs `write`, counts the faces, then brings the
+  /// mesh up to date, cell by cell after a small edit and in one rebuild after a large one. On a
+  /// model without a history, it costs a copy of the grid, which a refusal is taken back from.
+  std::optional<std::string> WriteCells(const std::function<void(CellWriter&)>& write);
 
   EUndoResult Undo();
   /// False when there is nothing to redo.
@@ -122,6 +136,8 @@ class Workspace {
   BlockModel& GetFlushedModel() const;
   bool KeepsHistory() const { return GetModelSize() <= UndoEntry::MaxSide; }
   void Record(Cell cell);
+  /// The faces after `written`, which has just been made.
+  std::int64_t CountFacesAfter(std::span<const UndoEntry> written);
   void UpdateMesh(std::span<const UndoEntry> written);
   void StartOver(std::string path);
 
@@ -132,6 +148,7 @@ class Workspace {
   EditHistory history;
   Cell selectionStart;
   bool pasting = false;
+  std::int64_t visibleFaces = 0;
 };
 
 }  // namespace Carvex

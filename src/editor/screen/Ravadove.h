@@ -89,7 +89,9 @@ class Ravadove final : public RavadoveGameState, public EditorContext {
   void ClearUndo() { workspace.ClearUndo(); }
   /// The recorded writes of the workspace: each user action calls `BeginUndo` first.
   void BeginUndo() { workspace.BeginUndo(); }
-  void UpdateBlock(Cell cell, std::uint8_t color) { workspace.UpdateBlock(cell, color); }
+  std::optional<std::string> UpdateBlock(Cell cell, std::uint8_t color) {
+    return workspace.UpdateBlock(cell, color);
+  }
   void ReAddBlock(Cell cell, std::uint8_t color) { workspace.ReAddBlock(cell, color); }
   /// The caller ends with `UpdateModel`.
   void UpdateBlockBulk(Cell cell, std::uint8_t color) { workspace.UpdateBlockBulk(cell, color); }

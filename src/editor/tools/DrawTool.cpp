@@ -11,6 +11,7 @@
 #include "engine/draw/KelUI.h"
 #include "engine/input/KelInputManager.h"
 #include "engine/ui/buttons/ToolTouchButton.h"
+#include "engine/ui/states/EditorGameState.h"
 #include "engine/ui/widgets/HelpDisplay.h"
 #include "engine/ui/widgets/TR.h"
 
@@ -202,7 +203,9 @@ void DrawTool::HandleBoxTouch(const KelTouch& touch) {
   if (touch.TouchState == EKelTouchState::Pressed) {
     dragStart = PickTarget(touch.Position);
   } else if (touch.TouchState == EKelTouchState::Released && inDraw) {
-    FillShape(workspace, EShape::Box, workspace.GetSelection(), GetTargetValue());
+    const auto refusal =
+        FillShape(workspace, EShape::Box, workspace.GetSelection(), GetTargetValue());
+    ShowRefusal(context.GetScreen(), refusal);
     PlaySelectSound();
     CancelDrag();
     drewBox = true;
@@ -243,7 +246,9 @@ bool DrawTool::NeedsPaint(Cell cell) const {
 
 void DrawTool::Write(Cell cell, std::uint8_t value) {
   workspace.BeginUndo();
-  workspace.UpdateBlock(cell, value);
+  // A held key writes in every frame, but the editor takes no input while a popup shows: a refusal
+  // is shown once.
+  ShowRefusal(context.GetScreen(), workspace.UpdateBlock(cell, value));
 }
 
 }  // namespace Carvex

@@ -117,8 +117,9 @@ void SelectTool::SelectAll() {
 void SelectTool::HandleFills(KelInputManager& inputManager, const CellBounds& box) {
   for (const auto& [command, shape] : kFillCommands) {
     if (!Accept(inputManager, command)) continue;
-    FillShape(workspace, shape, box, context.GetSelectedValue());
-    workspace.Selecting = false;
+    // A refused fill leaves the selection, to be made smaller.
+    const auto refusal = FillShape(workspace, shape, box, context.GetSelectedValue());
+    if (!ShowRefusal(context.GetScreen(), refusal)) workspace.Selecting = false;
   }
   if (Accept(inputManager, "SelectionPaint")) {
     PaintBox(workspace, box, context.GetSelectedValue());
@@ -139,7 +140,7 @@ bool SelectTool::HandleCutAndCopy(KelInputManager& inputManager, const CellBound
   }
 
   if (cut) {
-    CutToClipboard(workspace, box);
+    if (ShowRefusal(screen, CutToClipboard(workspace, box))) return false;
     screen.SetInfoText("Selection Cut to Clipboard");
   } else {
     CopyToClipboard(workspace, box);
@@ -218,8 +219,7 @@ bool SelectTool::AnchorCopyModel() {
   // Before the palette takes in the clipboard's colours, so that a refusal leaves everything.
   if (RefuseTooManyFaces(context.GetScreen(), CountFacesAfterPaste(workspace))) return false;
   if (!ConsolidateClipboardPalette()) return false;
-  WriteClipboard(workspace);
-  return true;
+  return !ShowRefusal(context.GetScreen(), WriteClipboard(workspace));
 }
 
 void SelectTool::HandlePasteCommands(KelInputManager& inputManager) {
