@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <optional>
 
@@ -16,13 +14,6 @@ namespace {
 using namespace Carvex;
 
 constexpr Cell kLargest{256, 256, 256};
-
-/// The most memory that the process has held so far, in megabytes.
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 CellBounds Whole(const Workspace& workspace) {
   return {{}, workspace.GetModel().GetSize() - Cell{1, 1, 1}};

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <fstream>
 
 #include "bench/Subject.h"
@@ -18,12 +16,6 @@ using namespace Carvex;
 
 /// The crowded model of 256³ cells: 33,619,968 faces, from a file of 350 KB.
 constexpr Cell kCrowded{256, 256, 256};
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 void CountFaces(benchmark::State& state, const BlockModel& model) {
   std::int64_t faces = 0;

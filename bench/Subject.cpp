@@ -1,5 +1,7 @@
 #include "bench/Subject.h"
 
+#include <sys/resource.h>
+
 #include <memory>
 
 #include "engine/storage/FileStream.h"
@@ -36,6 +38,12 @@ BlockModel MakeModel() {
   model.PaletteMaterials = subject->PaletteMaterials.Clone();
   model.Materials = subject->Materials.Clone();
   return model;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 }  // namespace Bench

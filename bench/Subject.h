@@ -18,6 +18,9 @@ Quendra::BlockModel MakeModel();
 /// The scene around the subject, if that came from a ".omb" file.
 const Quendra::BlockScene* GetSavedScene();
 
+/// The most memory that the process has held so far, in megabytes.
+double PeakMegabytes();
+
 /// Unless empty, the PNG file to which each render case writes the picture that it timed.
 inline std::string ImagePath;
 
